@@ -1,7 +1,6 @@
 #include "core/race/grid_newsletter.hpp"
 
 #include "core/data/cp932.hpp"
-#include "core/data/record.hpp"
 #include "core/data/text_helpers.hpp"
 #include "core/race/grid_cells.hpp"
 
@@ -18,11 +17,10 @@ std::string Points(double points, bool paramsLoaded, const char* colour) {
 
 }  // namespace
 
-NewsletterRow NewsletterRowCells(std::string_view entryLine, int horseNumber, const TBachu& runner, int markPosition,
+NewsletterRow NewsletterRowCells(std::string_view bracket, int horseNumber, const TBachu& runner, int markPosition,
                                  bool paramsLoaded) {
   static const std::string rank = ToCp932("位");
   const std::string mark = MarkText(markPosition);
-  const std::string_view bracket = Field(entryLine, 23, 1);
 
   NewsletterRow row;
   if (!mark.empty()) row[0] = Centred(mark);

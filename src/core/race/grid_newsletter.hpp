@@ -11,7 +11,9 @@ namespace orvane {
 
 using NewsletterRow = std::array<std::string, 12>;
 
-NewsletterRow NewsletterRowCells(std::string_view entryLine, int horseNumber, const TBachu& runner, int markPosition,
+// `bracket` is the bracket number as the race grid row holds it
+// (RaceGridRow::Bracket); an empty one shows 0.
+NewsletterRow NewsletterRowCells(std::string_view bracket, int horseNumber, const TBachu& runner, int markPosition,
                                  bool paramsLoaded);
 
 }  // namespace orvane

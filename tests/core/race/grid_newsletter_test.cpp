@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/data/cp932.hpp"
-#include "support/record_line.hpp"
 
 namespace orvane {
 namespace {
@@ -26,8 +25,7 @@ TBachu Marked() {
 }
 
 TEST(NewsletterRow, AllCellsOfAMarkedRunner) {
-  const std::string entry = test::RecordLine().Put(23, "5").str();
-  const NewsletterRow row = NewsletterRowCells(entry, 12, Marked(), 1, true);
+  const NewsletterRow row = NewsletterRowCells("5", 12, Marked(), 1, true);
   const NewsletterRow expected{
       Sjis("<P ALIGN=\"center\">◎</P>"),
       "<P ALIGN=\"center\">5</P>",
@@ -52,13 +50,13 @@ TEST(NewsletterRow, EmptyCellsWithoutMarkParamsOrRank) {
   r.Popularity = 0;
   r.RunningStyle.clear();
   r.DistanceChange.clear();
-  const NewsletterRow row = NewsletterRowCells(test::RecordLine().Put(23, "3").str(), 3, r, 99, false);
+  const NewsletterRow row = NewsletterRowCells("3", 3, r, 99, false);
   for (size_t c : {0u, 6u, 7u, 8u, 9u, 10u, 11u}) EXPECT_EQ(row[c], "") << "column " << c;
   EXPECT_EQ(row[1], "<P ALIGN=\"center\">3</P>");
   EXPECT_EQ(row[2], "<P ALIGN=\"right\">3</P>");
 
-  // A change without style keeps its full-width form; an entry line without
-  // a bracket shows 0.
+  // A change without style keeps its full-width form; a row without a
+  // bracket shows 0.
   r.DistanceChange = Sjis("延長");
   const NewsletterRow bare = NewsletterRowCells("", 3, r, 4, false);
   EXPECT_EQ(bare[0], Sjis("<P ALIGN=\"center\">△</P>"));
