@@ -2,16 +2,15 @@
 
 #include <optional>
 
-#include "core/bets/formation.hpp"
 #include "core/data/cp932.hpp"
 #include "core/data/text_helpers.hpp"
+#include "core/output/second_formation.hpp"
 
 namespace orvane {
 namespace {
 
 constexpr size_t kCellBytes = 32;
 constexpr size_t kAxisBytes = 2;
-constexpr int kFourthCardLabel = 14;  // lblkai14: the second 3連単 formation is showing
 
 struct Words {
   std::string quinella = ToCp932("馬連(流し) 買い目数"), exacta = ToCp932("馬単(流し) 買い目数");
@@ -35,8 +34,7 @@ std::string Line(const std::string& left, const std::optional<std::string>& righ
 std::string BetSummary(const RaceView& view) {
   const auto& L = view.Bets.Panel.LabelText;
   const auto axis = [&](size_t horse, size_t others) { return PadLeft(L[horse], kAxisBytes) + W().axis + L[others]; };
-  const bool fourthCard =
-      IsTrifectaRace(view.Summary.RaceNumberText) && view.Bets.Panel.LabelVisible[kFourthCardLabel];
+  const bool fourthCard = ShowsSecondFormation(view);
   const auto right = [&](std::string text) { return fourthCard ? std::optional(std::move(text)) : std::nullopt; };
 
   return Line(W().quinella + L[0], W().exacta + L[5]) + "\r\n" +  //
