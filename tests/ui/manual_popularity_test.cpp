@@ -189,8 +189,8 @@ TEST_F(ManualPopularityTest, FillingTheLastEmptyCellSavesTheRanksAndRenewsMarksA
   EXPECT_EQ(FileBytes(DayFile()), saved + "\r\n");
   EXPECT_EQ(window.Race()->Popularity.Ranks, ranks);
   for (int h = 1; h <= Runners(); ++h) {
-    const std::string item = ToCp932(std::to_string(ranks[static_cast<size_t>(h - 1)]) + "位");
-    EXPECT_EQ(CellText(h, kPopularityColumn), Utf8(EditedPopularityCell(item))) << "horse " << h;
+    EXPECT_EQ(CellText(h, kPopularityColumn), Utf8(EditedPopularityCell(ranks[static_cast<size_t>(h - 1)])))
+        << "horse " << h;
   }
   ExpectMarksAndBetsOf(after);
   EXPECT_TRUE(Desktop().messages.isEmpty());

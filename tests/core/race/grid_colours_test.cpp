@@ -46,6 +46,12 @@ TEST(RaceGridColours, BracketColours) {
   }
 }
 
+TEST(RaceGridColours, ACellWithoutItsOwnBackgroundShowsTheGridsWhite) {
+  EXPECT_EQ(ShownBackground(BracketColours("9")), kWhite);
+  EXPECT_EQ(ShownBackground(BracketColours("2")), kBlack);
+  EXPECT_EQ(ShownBackground(CellColours{kBlack, kGrey}), kGrey);
+}
+
 TEST(RaceGridColours, GreyWhereTheRunnerHasNothingToShow) {
   TBachu empty;
   TBachu full;
