@@ -59,6 +59,7 @@ TEST_P(HeaderClickTest, AClickSortsStablyAndASecondClickReturnsToHorseNumberOrde
   ClickHeader(c.column);
   EXPECT_EQ(Window().CurrentSort(), c.sort);
   EXPECT_EQ(Grid().Model().HorseOrder(), SortRaceGrid(InitialTable(), c.sort));
+  EXPECT_EQ(Grid().Model().HorseOrder(), Window().Session().RowOrder()) << "the grid renders the session's order";
   EXPECT_EQ(Grid().Header().SortMarkColumn(), SortRuleOf(c.sort).gridColumn);
   EXPECT_EQ(Grid().Header().SortMarkDescending(), c.descending);
 
@@ -100,30 +101,33 @@ TEST_F(RaceGridTest, TheSortSurvivesARaceChange) {
 
 TEST_F(RaceGridTest, HintsOnlyOnTheHeadersThatSort) {
   const QAbstractItemModel& model = Grid().Model();
-  EXPECT_EQ(model.headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("馬番でソート"));
+  EXPECT_EQ(model.headerData(kHorseNumberColumn, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("馬番でソート"));
   EXPECT_EQ(model.headerData(9, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("合計ポイントでソート"));
-  for (const int column : {1, 4, 10, 11, 12}) {
+  for (const int column : {kBracketColumn, kPatternColumn, kPastRun1Column, kPastRun2Column, kPastRun3Column}) {
     EXPECT_FALSE(model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).isValid()) << column;
   }
-  EXPECT_FALSE(model.data(model.index(0, 2), Qt::ToolTipRole).isValid());
-  EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("馬　名"));
+  EXPECT_FALSE(model.data(model.index(0, kHorseNumberColumn), Qt::ToolTipRole).isValid());
+  EXPECT_EQ(model.headerData(kHorseNameColumn, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("馬　名"));
 }
 
 TEST_F(RaceGridTest, SizesOfRowsColumnsAndTheThirdPastRun) {
   EXPECT_EQ(Grid().horizontalHeader()->height(), 18);
   EXPECT_EQ(Grid().rowHeight(0), 41);
   const int widths[] = {25, 20, 20, 118, 85, 45, 46, 40, 40, 48, 217, 217};
-  for (int c = 0; c < 12; ++c) EXPECT_EQ(Grid().columnWidth(c), widths[c]) << c;
-  EXPECT_TRUE(Grid().isColumnHidden(12));
+  for (int c = 0; c < kPastRun3Column; ++c) EXPECT_EQ(Grid().columnWidth(c), widths[c]) << c;
+  EXPECT_TRUE(Grid().isColumnHidden(kPastRun3Column));
   Window().ApplyShow3Sou(true);
-  EXPECT_FALSE(Grid().isColumnHidden(12));
-  EXPECT_EQ(Grid().columnWidth(12), 217);
+  EXPECT_FALSE(Grid().isColumnHidden(kPastRun3Column));
+  EXPECT_EQ(Grid().columnWidth(kPastRun3Column), 217);
 }
 
 TEST_F(RaceGridTest, CellsAreTheCoresTextsInUtf8) {
   const QAbstractItemModel& model = Grid().Model();
-  EXPECT_EQ(model.data(model.index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("<BR><P ALIGN=\"center\">1</P>"));
-  EXPECT_TRUE(model.data(model.index(0, 3), Qt::DisplayRole).toString().contains(QStringLiteral("<A HREF=\"1\">")));
+  EXPECT_EQ(model.data(model.index(0, kHorseNumberColumn), Qt::DisplayRole).toString(),
+            QStringLiteral("<BR><P ALIGN=\"center\">1</P>"));
+  EXPECT_TRUE(model.data(model.index(0, kHorseNameColumn), Qt::DisplayRole)
+                  .toString()
+                  .contains(QStringLiteral("<A HREF=\"1\">")));
 }
 
 // The lines orvane-cli grid prints, made from the window's model: per horse
@@ -208,7 +212,7 @@ TEST_F(RaceGridTest, TheModelKeepsQtsModelContractThroughEveryChange) {
 
 TEST_F(RaceGridTest, ClickingAHorseNameGivesItsNumberAndNothingElseHappens) {
   QSignalSpy clicks(&Grid(), &RaceGridView::AnchorClicked);
-  const QModelIndex name = Grid().Model().index(2, 3);
+  const QModelIndex name = Grid().Model().index(2, kHorseNameColumn);
   const QRect cell = Grid().visualRect(name);
   const auto* delegate = static_cast<const RaceGridDelegate*>(Grid().itemDelegate());
   // The name stands on the middle line of the cell.
@@ -245,9 +249,9 @@ TEST(RaceGridDelegateTest, PaintsBackgroundAndTheRestBorder) {
   RaceGridModel model;
   RaceGridRow row;
   row.HorseNumber = 1;
-  row.Colours[10].Background = Rgb{0xEE, 0xFF, 0xEE};
+  row.Colours[kPastRun1Column].Background = Rgb{0xEE, 0xFF, 0xEE};
   row.RestBorder[0] = true;
-  row.Colours[11].Background = Rgb{0xDD, 0xDD, 0xDD};
+  row.Colours[kPastRun2Column].Background = Rgb{0xDD, 0xDD, 0xDD};
   model.SetRows({row});
 
   RaceGridDelegate delegate;
@@ -259,13 +263,13 @@ TEST(RaceGridDelegateTest, PaintsBackgroundAndTheRestBorder) {
     option.rect = image.rect();
     delegate.paint(&painter, option, model.index(0, column));
   };
-  paint(10);
+  paint(kPastRun1Column);
   EXPECT_EQ(QColor(image.pixel(0, 20)), QColor(0x00, 0x80, 0xFF));
   EXPECT_EQ(QColor(image.pixel(1, 20)), QColor(0x00, 0x80, 0xFF));
   EXPECT_EQ(QColor(image.pixel(2, 20)), QColor(0xEE, 0xFF, 0xEE));
-  paint(11);
+  paint(kPastRun2Column);
   EXPECT_EQ(QColor(image.pixel(0, 20)), QColor(0xDD, 0xDD, 0xDD));
-  paint(12);
+  paint(kPastRun3Column);
   EXPECT_EQ(QColor(image.pixel(5, 20)), QColor(Qt::white));
 }
 

@@ -174,7 +174,8 @@ TEST_F(RaceSessionTest, TheSortIsStableFromTheOrderOnScreenAndSurvivesARaceChang
 TEST_F(RaceSessionTest, SwitchingThePopularityModeKeepsTheRowsWhereTheyAre) {
   Show(0);
   ASSERT_TRUE(session_.ClickHeader(kPopularityColumn));
-  ASSERT_TRUE(WriteUserPopularity(ProgramFolder(root_), session_.Card().Summary(0), std::vector<int>{1, 2, 3, 4, 5, 6}));
+  const std::vector<int> saved = {1, 2, 3, 4, 5, 6};
+  ASSERT_TRUE(WriteUserPopularity(ProgramFolder(root_), session_.Card().Summary(0), saved));
 
   session_.SetUserOddsMode(true);
   EXPECT_TRUE(session_.UserOddsMode());
