@@ -1,12 +1,13 @@
 // Computing the race on screen (evaluation, parameter file, popularity,
-// marks, bets, grid texts) for the sample day: every race, with and without
-// loading the day, and one 18-runner race.
+// marks, bets, grid texts) for the sample day: every race through the
+// session's batch run, with and without loading the day, and one 18-runner race.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "core/data/program_folder.hpp"
 #include "core/data/race_card.hpp"
+#include "core/race/race_session.hpp"
 #include "core/race/race_view.hpp"
 
 namespace {
@@ -21,22 +22,25 @@ orvane::RaceCard LoadSample(benchmark::State& state) {
   return card;
 }
 
-// Every race in turn, each handing its formation pattern on, as the batch outputs do.
-int ComputeDay(const orvane::RaceCard& card, const orvane::ProgramFolder& folder) {
-  int pattern = 0;
-  for (int r = 0; r < card.RaceCount(); ++r) {
-    auto view = orvane::ComputeRace(card, r, folder, false, pattern, kToday);
-    if (view) pattern = view->Bets.Lists.FormationPattern;
+orvane::RaceSession SampleSession() {
+  return orvane::RaceSession(orvane::ProgramFolder(kSample), [] { return kToday; });
+}
+
+// Every race in turn, as the batch outputs compute them.
+int ComputeDay(orvane::RaceSession& session) {
+  int races = 0;
+  (void)session.RunDay({}, [&](const orvane::RaceView& view) {
     benchmark::DoNotOptimize(view);
-  }
-  return card.RaceCount();
+    ++races;
+  });
+  return races;
 }
 
 void BM_ComputeSampleDay(benchmark::State& state) {
-  const orvane::RaceCard card = LoadSample(state);
-  const orvane::ProgramFolder folder(kSample);
+  orvane::RaceSession session = SampleSession();
+  if (!session.LoadCard().loaded) state.SkipWithError("the sample day is missing");
   int races = 0;
-  for (auto _ : state) races = ComputeDay(card, folder);
+  for (auto _ : state) races = ComputeDay(session);
   state.counters["races"] = races;
   state.counters["per_race"] = benchmark::Counter(static_cast<double>(races) * static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -44,11 +48,10 @@ void BM_ComputeSampleDay(benchmark::State& state) {
 BENCHMARK(BM_ComputeSampleDay)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAndComputeSampleDay(benchmark::State& state) {
-  const orvane::ProgramFolder folder(kSample);
   for (auto _ : state) {
-    orvane::RaceCard card;
-    card.Load(kSample);
-    ComputeDay(card, folder);
+    orvane::RaceSession session = SampleSession();
+    session.LoadCard();
+    ComputeDay(session);
   }
 }
 BENCHMARK(BM_LoadAndComputeSampleDay)->Unit(benchmark::kMillisecond);

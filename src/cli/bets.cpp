@@ -1,16 +1,15 @@
 #include <ostream>
 
 #include "cli/cli_context.hpp"
-#include "cli/computed_race.hpp"
+#include "cli/session.hpp"
 #include "core/data/cp932.hpp"
 
 namespace orvane::cli {
 
 int RunBets(Context& context, const std::vector<std::string>& args) {
-  RaceCard card;
-  const auto view = ComputeRaceArgument(context, card, args[0]);
-  if (!view) return kDataError;
-  for (const auto& line : view->BetDetails) context.out << ToUtf8(line) << '\n';
+  const std::optional<RaceSession> session = SessionShowing(context, args[0]);
+  if (!session) return kDataError;
+  for (const auto& line : session->Race()->BetDetails) context.out << ToUtf8(line) << '\n';
   return kOk;
 }
 

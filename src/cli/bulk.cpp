@@ -1,5 +1,5 @@
 #include "cli/cli_context.hpp"
-#include "cli/computed_race.hpp"
+#include "cli/session.hpp"
 #include "core/output/day_files.hpp"
 
 namespace orvane::cli {

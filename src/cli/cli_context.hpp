@@ -17,8 +17,6 @@ struct Context {
   std::ostream& out;    // UTF-8
   std::ostream& err;    // UTF-8, one-line messages
 
-  // Loads the race card of the program folder; on failure prints the reason.
-  bool LoadCard(RaceCard& card) const;
   // Parses a 0-based race index valid for `card`; on failure prints the reason.
   bool ParseRace(const std::string& text, const RaceCard& card, int& race) const;
 };
@@ -38,6 +36,7 @@ const std::vector<Command>& Commands();
 int RunRaces(Context&, const std::vector<std::string>&);
 int RunShow(Context&, const std::vector<std::string>&);
 int RunBets(Context&, const std::vector<std::string>&);
+int RunGrid(Context&, const std::vector<std::string>&);
 int RunKmi(Context&, const std::vector<std::string>&);
 int RunIdx(Context&, const std::vector<std::string>&);
 int RunBulk(Context&, const std::vector<std::string>&);

@@ -13,23 +13,11 @@ const std::vector<Command>& Commands() {
       {"kmi", "RACE FILE", 2, 2, RunKmi},
       {"idx", "FILE", 1, 1, RunIdx},
       {"bulk", "FILE", 1, 1, RunBulk},
+      {"grid", "RACE", 1, 1, RunGrid},
       {"import", "ARCHIVE", 1, 1, RunImport},
       {"params", "FILE", 1, 1, RunParams},
   };
   return commands;
-}
-
-bool Context::LoadCard(RaceCard& card) const {
-  const LoadResult result = card.Load(folder.Root());
-  if (!result.error.empty()) {
-    err << result.error << '\n';
-    return false;
-  }
-  if (!result.loaded) {
-    err << "レースデータがありません: " << folder.Root().string() << '\n';
-    return false;
-  }
-  return true;
 }
 
 bool Context::ParseRace(const std::string& text, const RaceCard& card, int& race) const {

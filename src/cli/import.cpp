@@ -1,7 +1,7 @@
 #include <ostream>
 
 #include "cli/cli_context.hpp"
-#include "core/data/archive_import.hpp"
+#include "core/race/race_session.hpp"
 
 namespace orvane::cli {
 namespace {
@@ -15,8 +15,8 @@ std::string WithLf(std::string text) {
 }  // namespace
 
 int RunImport(Context& context, const std::vector<std::string>& args) {
-  RaceCard card;
-  const ImportResult result = ImportArchive(args[0], context.folder, card);
+  RaceSession session(context.folder);
+  const ImportResult result = session.Import(args[0]);
   if (!result.message.empty()) {
     context.err << WithLf(result.message) << '\n';
     return kDataError;

@@ -1,7 +1,7 @@
 #include <ostream>
 
 #include "cli/cli_context.hpp"
-#include "cli/computed_race.hpp"
+#include "cli/session.hpp"
 #include "core/data/cp932.hpp"
 #include "core/data/record.hpp"
 #include "core/data/text_helpers.hpp"
@@ -15,9 +15,10 @@ std::string Points(double value, bool loaded) { return loaded ? OneDecimal(value
 }  // namespace
 
 int RunShow(Context& context, const std::vector<std::string>& args) {
-  RaceCard card;
-  const std::optional<RaceView> view = ComputeRaceArgument(context, card, args[0]);
-  if (!view) return kDataError;
+  const std::optional<RaceSession> session = SessionShowing(context, args[0]);
+  if (!session) return kDataError;
+  const RaceCard& card = session->Card();
+  const std::optional<RaceView>& view = session->Race();
 
   context.out << ToUtf8(view->Summary.TitleText) << '\n'
               << ToUtf8(view->Summary.DescriptionText) << '\n'

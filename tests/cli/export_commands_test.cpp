@@ -106,17 +106,16 @@ TEST_F(ExportCommandsTest, KmiWritesTheBetFileOfTheRace) {
 TEST_F(ExportCommandsTest, IdxAndBulkWriteTheFilesOfAllRaces) {
   ASSERT_EQ(Cli({"idx", Out("ov070520.idx")}).exitCode, 0);
   ASSERT_EQ(Cli({"bulk", Out("ov070520.kmi")}).exitCode, 0);
-  const RaceCard card = LoadedCard();
-  const ProgramFolder folder(base_ / "home");
-  const DayRun run{card, folder, false, kTrioPattern, kToday, {}, {}};
+  RaceSession session(ProgramFolder(base_ / "home"), [] { return kToday; });
+  ASSERT_TRUE(session.LoadCard().loaded);
 
   const std::string index = ReadWholeFile(Out("ov070520.idx"));
   EXPECT_TRUE(index.starts_with("\x93\x57\x8A\x4A\x82\x6F\r\n04,20070520,11,1,")) << "展開Ｐ in CP932";
-  EXPECT_EQ(index, CoreFile([&](const fs::path& path) { return WriteIndexFile(path, run); }));
+  EXPECT_EQ(index, CoreFile([&](const fs::path& path) { return WriteIndexFile(path, session); }));
 
   const std::string bulk = ReadWholeFile(Out("ov070520.kmi"));
   EXPECT_TRUE(bulk.starts_with("'rank=1,2,4,6,3,5\r\n0420070520113010200\r\n"));
-  EXPECT_EQ(bulk, CoreFile([&](const fs::path& path) { return WriteBulkBetFile(path, run); }));
+  EXPECT_EQ(bulk, CoreFile([&](const fs::path& path) { return WriteBulkBetFile(path, session); }));
 }
 
 TEST_F(ExportCommandsTest, FailuresGiveTheirExitCodeAndMessage) {

@@ -1,13 +1,17 @@
-// orvane-cli show and params: the race as the grid shows it, and a course
-// parameter file in plain text.
+// orvane-cli show, grid and params: the race as the grid shows it, every cell
+// of the grid, and a course parameter file in plain text.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/data/cp932.hpp"
+#include "core/race/race_session.hpp"
 #include "support/cli_runner.hpp"
 #include "support/record_builders.hpp"
 #include "support/test_race_day.hpp"
@@ -74,6 +78,99 @@ TEST_F(CliShowTest, RaceOutsideTheCard) {
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_TRUE(run.Lines().empty());
   EXPECT_NE(run.err, "");
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream text(line);
+  for (std::string field; std::getline(text, field, '\t');) fields.push_back(field);
+  if (!line.empty() && line.back() == '\t') fields.emplace_back();
+  return fields;
+}
+
+// One line per runner: the 13 cells, then their 13 backgrounds.
+constexpr size_t kGridFields = 2 * orvane::kRaceGridColumns;
+
+TEST_F(CliShowTest, GridPrintsEveryCellAndItsBackground) {
+  const CliRun run = Run({"grid", "0"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  ASSERT_EQ(run.Lines().size(), 6u);
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : run.Lines()) {
+    rows.push_back(Fields(line));
+    ASSERT_EQ(rows.back().size(), kGridFields) << line;
+  }
+  const auto cell = [&](int horse, int column) { return rows[static_cast<size_t>(horse - 1)][column]; };
+  const auto colour = [&](int horse, int column) {
+    return rows[static_cast<size_t>(horse - 1)][orvane::kRaceGridColumns + column];
+  };
+  EXPECT_EQ(cell(1, orvane::kMarkColumn), "<BR><P ALIGN=\"center\">◎</P>");
+  EXPECT_EQ(cell(2, orvane::kBracketColumn), "<BR><P ALIGN=\"center\">2</P>");
+  EXPECT_EQ(cell(6, orvane::kHorseNumberColumn), "<BR><P ALIGN=\"center\">6</P>");
+  EXPECT_THAT(cell(3, orvane::kHorseNameColumn), ::testing::HasSubstr("<A HREF=\"3\">ダイ3</A>"));
+  EXPECT_EQ(cell(1, orvane::kPopularityColumn), "<BR><P ALIGN=\"center\">3位</P>");
+  EXPECT_EQ(colour(1, orvane::kBracketColumn), "#FFFFFF");
+  EXPECT_EQ(colour(2, orvane::kBracketColumn), "#000000");
+  EXPECT_EQ(colour(5, orvane::kPatternColumn), "#DDDDDD") << "no running style";
+  EXPECT_EQ(colour(1, orvane::kPastRun1Column), "#EEFFEE") << "a turf run";
+  EXPECT_EQ(colour(1, orvane::kPastRun3Column), "#DDDDDD") << "no third run";
+
+  // Every cell and colour as the session holds them.
+  orvane::RaceSession session{orvane::ProgramFolder(home_)};
+  ASSERT_TRUE(session.LoadCard().loaded);
+  ASSERT_TRUE(session.ShowRace(0));
+  for (const orvane::RaceGridRow& row : session.Race()->Rows) {
+    for (int c = 0; c < orvane::kRaceGridColumns; ++c) {
+      EXPECT_EQ(cell(row.HorseNumber, c), orvane::ToUtf8(row.Cells[static_cast<size_t>(c)])) << c;
+      EXPECT_EQ(colour(row.HorseNumber, c), ShownBackground(row.Colours[static_cast<size_t>(c)]).Hex()) << c;
+    }
+  }
+}
+
+TEST_F(CliShowTest, GridInTheManualModeAndWithoutParameters) {
+  const CliRun manual = Run({"--manual", "grid", "0"});
+  EXPECT_EQ(manual.exitCode, 0);
+  ASSERT_EQ(manual.Lines().size(), 6u);
+  for (const std::string& line : manual.Lines()) {
+    const std::vector<std::string> fields = Fields(line);
+    ASSERT_EQ(fields.size(), kGridFields);
+    EXPECT_EQ(fields[orvane::kPopularityColumn], "") << "no user file yet";
+    EXPECT_EQ(fields[orvane::kRaceGridColumns + orvane::kPopularityColumn], "#FFFFEE");
+  }
+
+  const CliRun plain = Run({"grid", "1"});
+  EXPECT_EQ(plain.exitCode, 0);
+  ASSERT_EQ(plain.Lines().size(), 4u);
+  const std::vector<std::string> fields = Fields(plain.Lines()[0]);
+  ASSERT_EQ(fields.size(), kGridFields);
+  EXPECT_EQ(fields[orvane::kTypeColumn], "");
+  EXPECT_EQ(fields[orvane::kTotalPointsColumn], "");
+  EXPECT_EQ(fields[orvane::kRaceGridColumns + orvane::kTotalPointsColumn], "#DDDDDD");
+}
+
+TEST_F(CliShowTest, GridFailures) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int exitCode;
+    const char* err;
+  };
+  const Case cases[] = {
+      {{"grid", "3"}, 2, "レース番号が範囲外です: 3"},
+      {{"grid", "-1"}, 2, "レース番号が範囲外です: -1"},
+      {{"grid"}, 1, "usage:"},
+      {{"grid", "0", "1"}, 1, "usage:"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Run(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.size();
+    EXPECT_THAT(run.err, ::testing::HasSubstr(c.err));
+    EXPECT_EQ(run.out, "");
+  }
+  fs::remove(home_ / "rvx_den1.kd2");
+  const CliRun empty = Run({"grid", "0"});
+  EXPECT_EQ(empty.exitCode, 2);
+  EXPECT_THAT(empty.err, ::testing::HasSubstr("レースデータがありません"));
 }
 
 TEST_F(CliShowTest, ParamsPrintsThePlainFile) {

@@ -115,7 +115,8 @@ class ManualPopularityTest : public MainWindowFixture {
   void ExpectMarksAndBetsOf(const RaceView& race) {
     EXPECT_EQ(Window().Race()->Marks, race.Marks);
     for (int h = 1; h <= Runners(); ++h) {
-      EXPECT_EQ(CellText(h, 0), Utf8(MarkCell(race.MarkPositions[static_cast<size_t>(h - 1)]))) << "horse " << h;
+      const int position = race.MarkPositions[static_cast<size_t>(h - 1)];
+      EXPECT_EQ(CellText(h, kMarkColumn), Utf8(MarkCell(position))) << "horse " << h;
     }
     BetPanelView& panel = Window().Header().BetPanel();
     for (size_t l = 0; l < BetPanel::kLabels; ++l) {
@@ -144,8 +145,8 @@ TEST_F(ManualPopularityTest, TheFirstClickDropsDownTheRanksOfTheRace) {
 
   // Only the 人気 column has an editor; a click elsewhere closes the list's editor.
   editor->hidePopup();
-  EXPECT_EQ(Click(horse, 4), nullptr);
-  EXPECT_EQ(Grid().indexWidget(Cell(horse, 4)), nullptr);
+  EXPECT_EQ(Click(horse, kPatternColumn), nullptr);
+  EXPECT_EQ(Grid().indexWidget(Cell(horse, kPatternColumn)), nullptr);
   EXPECT_EQ(Grid().indexWidget(Cell(horse, kPopularityColumn)), nullptr);
 }
 
@@ -189,8 +190,8 @@ TEST_F(ManualPopularityTest, FillingTheLastEmptyCellSavesTheRanksAndRenewsMarksA
   EXPECT_EQ(FileBytes(DayFile()), saved + "\r\n");
   EXPECT_EQ(window.Race()->Popularity.Ranks, ranks);
   for (int h = 1; h <= Runners(); ++h) {
-    const std::string item = ToCp932(std::to_string(ranks[static_cast<size_t>(h - 1)]) + "位");
-    EXPECT_EQ(CellText(h, kPopularityColumn), Utf8(EditedPopularityCell(item))) << "horse " << h;
+    EXPECT_EQ(CellText(h, kPopularityColumn), Utf8(EditedPopularityCell(ranks[static_cast<size_t>(h - 1)])))
+        << "horse " << h;
   }
   ExpectMarksAndBetsOf(after);
   EXPECT_TRUE(Desktop().messages.isEmpty());

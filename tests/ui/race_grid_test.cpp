@@ -1,5 +1,6 @@
 // The race grid on screen: sorting by header clicks, the sort mark, hints,
-// sizes, the cell layout and the anchors.
+// sizes, the cell layout, the anchors, the model's contract and orvane-cli grid.
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
@@ -7,6 +8,7 @@
 #include <QTest>
 
 #include "core/race/grid_sort.hpp"
+#include "support/cli_runner.hpp"
 #include "ui/support/main_window_fixture.hpp"
 #include "ui/view/cell_document.hpp"
 #include "ui/view/race_grid_delegate.hpp"
@@ -57,73 +59,160 @@ TEST_P(HeaderClickTest, AClickSortsStablyAndASecondClickReturnsToHorseNumberOrde
   ClickHeader(c.column);
   EXPECT_EQ(Window().CurrentSort(), c.sort);
   EXPECT_EQ(Grid().Model().HorseOrder(), SortRaceGrid(InitialTable(), c.sort));
+  EXPECT_EQ(Grid().Model().HorseOrder(), Window().Session().RowOrder()) << "the grid renders the session's order";
   EXPECT_EQ(Grid().Header().SortMarkColumn(), SortRuleOf(c.sort).gridColumn);
   EXPECT_EQ(Grid().Header().SortMarkDescending(), c.descending);
 
   ClickHeader(c.column);
   EXPECT_EQ(Window().CurrentSort(), SortType::HorseNumber);
   EXPECT_EQ(Grid().Model().HorseOrder(), HorseNumbersInOrder(runners));
-  EXPECT_EQ(Grid().Header().SortMarkColumn(), 2);
+  EXPECT_EQ(Grid().Header().SortMarkColumn(), kHorseNumberColumn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Columns, HeaderClickTest,
-    ::testing::Values(HeaderClickCase{0, SortType::Mark, false}, HeaderClickCase{3, SortType::Weight, true},
-                      HeaderClickCase{5, SortType::Type, true}, HeaderClickCase{6, SortType::Popularity, false},
-                      HeaderClickCase{7, SortType::Win, true}, HeaderClickCase{8, SortType::Return, true},
-                      HeaderClickCase{9, SortType::Total, true}));
+    ::testing::Values(HeaderClickCase{kMarkColumn, SortType::Mark, false},
+                      HeaderClickCase{kHorseNameColumn, SortType::Weight, true},
+                      HeaderClickCase{kTypeColumn, SortType::Type, true},
+                      HeaderClickCase{kPopularityColumn, SortType::Popularity, false},
+                      HeaderClickCase{kWinPointsColumn, SortType::Win, true},
+                      HeaderClickCase{kReturnPointsColumn, SortType::Return, true},
+                      HeaderClickCase{kTotalPointsColumn, SortType::Total, true}));
 
 TEST_F(RaceGridTest, ColumnsWithoutASortLeaveTheOrderAndTheMark) {
-  ClickHeader(9);
+  ClickHeader(kTotalPointsColumn);
   const std::vector<int> sorted = Grid().Model().HorseOrder();
-  for (const int column : {1, 4, 10, 11}) {
+  for (const int column : {kBracketColumn, kPatternColumn, kPastRun1Column, kPastRun2Column}) {
     ClickHeader(column);
     EXPECT_EQ(Window().CurrentSort(), SortType::Total) << column;
     EXPECT_EQ(Grid().Model().HorseOrder(), sorted) << column;
-    EXPECT_EQ(Grid().Header().SortMarkColumn(), 9) << column;
+    EXPECT_EQ(Grid().Header().SortMarkColumn(), kTotalPointsColumn) << column;
     EXPECT_TRUE(Grid().Header().SortMarkDescending()) << column;
   }
 }
 
 TEST_F(RaceGridTest, TheSortSurvivesARaceChange) {
-  ClickHeader(6);
+  ClickHeader(kPopularityColumn);
   Window().ShowRace(3);
   EXPECT_EQ(Window().CurrentSort(), SortType::Popularity);
   EXPECT_EQ(Grid().Model().HorseOrder(), SortRaceGrid(InitialTable(), SortType::Popularity));
-  EXPECT_EQ(Grid().Header().SortMarkColumn(), 6);
+  EXPECT_EQ(Grid().Header().SortMarkColumn(), kPopularityColumn);
 }
 
 TEST_F(RaceGridTest, HintsOnlyOnTheHeadersThatSort) {
   const QAbstractItemModel& model = Grid().Model();
-  EXPECT_EQ(model.headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("馬番でソート"));
+  EXPECT_EQ(model.headerData(kHorseNumberColumn, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("馬番でソート"));
   EXPECT_EQ(model.headerData(9, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("合計ポイントでソート"));
-  for (const int column : {1, 4, 10, 11, 12}) {
+  for (const int column : {kBracketColumn, kPatternColumn, kPastRun1Column, kPastRun2Column, kPastRun3Column}) {
     EXPECT_FALSE(model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).isValid()) << column;
   }
-  EXPECT_FALSE(model.data(model.index(0, 2), Qt::ToolTipRole).isValid());
-  EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("馬　名"));
+  EXPECT_FALSE(model.data(model.index(0, kHorseNumberColumn), Qt::ToolTipRole).isValid());
+  EXPECT_EQ(model.headerData(kHorseNameColumn, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("馬　名"));
 }
 
 TEST_F(RaceGridTest, SizesOfRowsColumnsAndTheThirdPastRun) {
   EXPECT_EQ(Grid().horizontalHeader()->height(), 18);
   EXPECT_EQ(Grid().rowHeight(0), 41);
   const int widths[] = {25, 20, 20, 118, 85, 45, 46, 40, 40, 48, 217, 217};
-  for (int c = 0; c < 12; ++c) EXPECT_EQ(Grid().columnWidth(c), widths[c]) << c;
-  EXPECT_TRUE(Grid().isColumnHidden(12));
+  for (int c = 0; c < kPastRun3Column; ++c) EXPECT_EQ(Grid().columnWidth(c), widths[c]) << c;
+  EXPECT_TRUE(Grid().isColumnHidden(kPastRun3Column));
   Window().ApplyShow3Sou(true);
-  EXPECT_FALSE(Grid().isColumnHidden(12));
-  EXPECT_EQ(Grid().columnWidth(12), 217);
+  EXPECT_FALSE(Grid().isColumnHidden(kPastRun3Column));
+  EXPECT_EQ(Grid().columnWidth(kPastRun3Column), 217);
 }
 
 TEST_F(RaceGridTest, CellsAreTheCoresTextsInUtf8) {
   const QAbstractItemModel& model = Grid().Model();
-  EXPECT_EQ(model.data(model.index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("<BR><P ALIGN=\"center\">1</P>"));
-  EXPECT_TRUE(model.data(model.index(0, 3), Qt::DisplayRole).toString().contains(QStringLiteral("<A HREF=\"1\">")));
+  EXPECT_EQ(model.data(model.index(0, kHorseNumberColumn), Qt::DisplayRole).toString(),
+            QStringLiteral("<BR><P ALIGN=\"center\">1</P>"));
+  EXPECT_TRUE(model.data(model.index(0, kHorseNameColumn), Qt::DisplayRole)
+                  .toString()
+                  .contains(QStringLiteral("<A HREF=\"1\">")));
+}
+
+// The lines orvane-cli grid prints, made from the window's model: per horse
+// number, every cell text and then every cell background, tab-separated.
+std::vector<std::string> ModelLines(const RaceGridModel& model) {
+  std::vector<std::string> lines(static_cast<size_t>(model.rowCount()));
+  for (int row = 0; row < model.rowCount(); ++row) {
+    QStringList fields;
+    for (int c = 0; c < kRaceGridColumns; ++c) fields << model.index(row, c).data(Qt::DisplayRole).toString();
+    for (int c = 0; c < kRaceGridColumns; ++c) {
+      fields << model.index(row, c).data(Qt::BackgroundRole).value<QColor>().name().toUpper();
+    }
+    const size_t horse = static_cast<size_t>(model.HorseNumberAt(row));
+    if (horse >= 1 && horse <= lines.size()) lines[horse - 1] = fields.join(QLatin1Char('\t')).toStdString();
+  }
+  return lines;
+}
+
+TEST_F(RaceGridTest, TheGridCommandPrintsTheWindowsCellsForEveryRaceInEitherMode) {
+  ClickHeader(kTotalPointsColumn);  // the window's row order is its own; the command's is by horse number
+  for (const bool manual : {false, true}) {
+    if (manual) Window().Execute(Command::UserOdds);
+    ASSERT_EQ(Window().UserOddsMode(), manual);
+    for (int race = 0; race < Window().RaceCount(); ++race) {
+      SCOPED_TRACE(testing::Message() << "race " << race << (manual ? " manual" : ""));
+      Window().ShowRace(race);
+      std::vector<std::string> arguments{"grid", std::to_string(race)};
+      if (manual) arguments.insert(arguments.begin(), "--manual");
+      const orvane::test::CliRun run = orvane::test::RunCli(ORVANE_CLI, Home(), arguments);
+      ASSERT_EQ(run.exitCode, 0) << run.err;
+      EXPECT_EQ(run.Lines(), ModelLines(Grid().Model()));
+    }
+  }
+  EXPECT_EQ(Grid().Model().rowCount(), static_cast<int>(Window().Race()->Rows.size()));
+}
+
+// What Qt's model tester reports, as warnings of its logging category.
+class ModelTestWarnings {
+ public:
+  ModelTestWarnings() { previous_ = qInstallMessageHandler(&ModelTestWarnings::Handle); }
+  ~ModelTestWarnings() {
+    qInstallMessageHandler(previous_);
+    Messages().clear();
+  }
+  static QStringList& Messages() {
+    static QStringList messages;
+    return messages;
+  }
+
+ private:
+  static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg && qstrcmp(context.category, "qt.modeltest") == 0) {
+      Messages() << message;
+    }
+  }
+  QtMessageHandler previous_;
+};
+
+TEST_F(RaceGridTest, TheModelKeepsQtsModelContractThroughEveryChange) {
+  ModelTestWarnings warnings;
+  QAbstractItemModelTester tester(&Grid().Model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+  Window().ShowRace(1);
+  ClickHeader(kPopularityColumn);
+  Window().ShowRace(2);
+  ClickHeader(kPopularityColumn);
+  Window().Execute(Command::UserOdds);
+  Window().ApplyShow3Sou(true);
+  Window().Execute(Command::UserOdds);
+  Window().ShowRace(0);
+  EXPECT_TRUE(warnings.Messages().isEmpty()) << warnings.Messages().join(QLatin1Char('\n')).toStdString();
+
+  // A model of its own: filled, arranged and emptied again.
+  RaceGridModel model;
+  QAbstractItemModelTester own(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+  model.SetRows(Window().Race()->Rows);
+  model.ArrangeRows({3, 1});
+  model.SetPopularityEditable(true);
+  model.SetRows({});
+  model.ArrangeRows({1});
+  EXPECT_TRUE(warnings.Messages().isEmpty()) << warnings.Messages().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(RaceGridTest, ClickingAHorseNameGivesItsNumberAndNothingElseHappens) {
   QSignalSpy clicks(&Grid(), &RaceGridView::AnchorClicked);
-  const QModelIndex name = Grid().Model().index(2, 3);
+  const QModelIndex name = Grid().Model().index(2, kHorseNameColumn);
   const QRect cell = Grid().visualRect(name);
   const auto* delegate = static_cast<const RaceGridDelegate*>(Grid().itemDelegate());
   // The name stands on the middle line of the cell.
@@ -160,9 +249,9 @@ TEST(RaceGridDelegateTest, PaintsBackgroundAndTheRestBorder) {
   RaceGridModel model;
   RaceGridRow row;
   row.HorseNumber = 1;
-  row.Colours[10].Background = Rgb{0xEE, 0xFF, 0xEE};
+  row.Colours[kPastRun1Column].Background = Rgb{0xEE, 0xFF, 0xEE};
   row.RestBorder[0] = true;
-  row.Colours[11].Background = Rgb{0xDD, 0xDD, 0xDD};
+  row.Colours[kPastRun2Column].Background = Rgb{0xDD, 0xDD, 0xDD};
   model.SetRows({row});
 
   RaceGridDelegate delegate;
@@ -174,13 +263,13 @@ TEST(RaceGridDelegateTest, PaintsBackgroundAndTheRestBorder) {
     option.rect = image.rect();
     delegate.paint(&painter, option, model.index(0, column));
   };
-  paint(10);
+  paint(kPastRun1Column);
   EXPECT_EQ(QColor(image.pixel(0, 20)), QColor(0x00, 0x80, 0xFF));
   EXPECT_EQ(QColor(image.pixel(1, 20)), QColor(0x00, 0x80, 0xFF));
   EXPECT_EQ(QColor(image.pixel(2, 20)), QColor(0xEE, 0xFF, 0xEE));
-  paint(11);
+  paint(kPastRun2Column);
   EXPECT_EQ(QColor(image.pixel(0, 20)), QColor(0xDD, 0xDD, 0xDD));
-  paint(12);
+  paint(kPastRun3Column);
   EXPECT_EQ(QColor(image.pixel(5, 20)), QColor(Qt::white));
 }
 

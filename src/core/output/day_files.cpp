@@ -24,30 +24,32 @@ std::string DayExportFileName(const RaceSummary& firstRace, std::string_view ext
          std::string(extension);
 }
 
-std::expected<Lines, std::string> IndexFileLines(const DayRun& run) {
+std::expected<Lines, std::string> IndexFileLines(RaceSession& session, const DayRunHooks& hooks) {
   Lines lines{IndexFileHeader()};
-  auto done = RunDay(run, [&](const RaceView& view) {
-    AppendIndexLines(lines, run.Card.RaceLine(view.Race), view.Runners);
+  auto done = session.RunDay(hooks, [&](const RaceView& view) {
+    AppendIndexLines(lines, session.Card().RaceLine(view.Race), view.Runners);
   });
   if (!done) return std::unexpected(done.error());
   return lines;
 }
 
-std::expected<Lines, std::string> BulkBetFileLines(const DayRun& run) {
+std::expected<Lines, std::string> BulkBetFileLines(RaceSession& session, const DayRunHooks& hooks) {
   Lines lines;
-  auto done = RunDay(run, [&](const RaceView& view) {
-    AppendBetLines(lines, run.Card.RaceLine(view.Race), view.Marks, view.Bets.Lists, true);
+  auto done = session.RunDay(hooks, [&](const RaceView& view) {
+    AppendBetLines(lines, session.Card().RaceLine(view.Race), view.Marks, view.Bets.Lists, true);
   });
   if (!done) return std::unexpected(done.error());
   return lines;
 }
 
-std::expected<void, std::string> WriteIndexFile(const std::filesystem::path& path, const DayRun& run) {
-  return WriteLines(path, IndexFileLines(run));
+std::expected<void, std::string> WriteIndexFile(const std::filesystem::path& path, RaceSession& session,
+                                                const DayRunHooks& hooks) {
+  return WriteLines(path, IndexFileLines(session, hooks));
 }
 
-std::expected<void, std::string> WriteBulkBetFile(const std::filesystem::path& path, const DayRun& run) {
-  return WriteLines(path, BulkBetFileLines(run));
+std::expected<void, std::string> WriteBulkBetFile(const std::filesystem::path& path, RaceSession& session,
+                                                  const DayRunHooks& hooks) {
+  return WriteLines(path, BulkBetFileLines(session, hooks));
 }
 
 }  // namespace orvane

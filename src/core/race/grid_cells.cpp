@@ -155,19 +155,9 @@ std::vector<std::string> PopularityEditorItems(int runnerCount) {
   return items;
 }
 
-std::string EditedPopularityCell(std::string_view item) {
-  if (item.empty()) return {};
-  return "<BR><P Align=\"center\">" + std::string(item) + "</p>";
-}
-
-int RankFromPopularityCell(std::string_view cell) {
-  constexpr std::string_view tagEnd = "er\">";
-  const size_t start = cell.find(tagEnd);
-  if (start == std::string_view::npos) return 0;
-  const size_t digits = start + tagEnd.size();
-  const size_t end = cell.find(Rank(), digits);
-  if (end == std::string_view::npos) return 0;
-  return LenientInt(cell.substr(digits, end - digits));
+std::string EditedPopularityCell(int rank) {
+  if (rank <= 0) return {};
+  return "<BR><P Align=\"center\">" + std::to_string(rank) + Rank() + "</p>";
 }
 
 }  // namespace orvane

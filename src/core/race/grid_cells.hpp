@@ -55,10 +55,8 @@ int HorseNumberFromCell(std::string_view cell);
 // The 人気 cell editor (manual popularity mode): an empty item, then "1位" up
 // to the runner count.
 std::vector<std::string> PopularityEditorItems(int runnerCount);
-// Column 6 after the editor: "<BR><P Align=\"center\">" + item + "</p>"; empty for the empty item.
-std::string EditedPopularityCell(std::string_view item);
-// The rank in either form of the 人気 cell: the digits between "er\">" and
-// "位"; 0 when the cell has no such tag.
-int RankFromPopularityCell(std::string_view cell);
+// Column 6 after the editor chose `rank`: "<BR><P Align=\"center\">" + rank +
+// "位</p>"; empty for the empty item (0).
+std::string EditedPopularityCell(int rank);
 
 }  // namespace orvane

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "core/race/grid_headers.hpp"
+
 namespace orvane {
 namespace {
 
@@ -36,6 +38,8 @@ std::string Rgb::Hex() const {
   return text;
 }
 
+Rgb ShownBackground(const CellColours& colours) { return colours.Background.value_or(kWhite); }
+
 CellColours BracketColours(std::string_view bracket) {
   if (bracket.size() != 1 || bracket[0] < '1' || bracket[0] > '8') return {};
   return kBrackets[static_cast<size_t>(bracket[0] - '1')];
@@ -46,22 +50,25 @@ CellColours RaceGridCellColours(int column, const TBachu& runner, std::string_vi
   const bool hasStyle = !runner.RunningStyle.empty();
   CellColours colours{kBlack, std::nullopt};
   switch (column) {
-    case 0:
-    case 2:
-    case 3: colours.Background = kWhite; break;
-    case 1: return BracketColours(bracket);
-    case 4: colours.Background = WhiteWhen(hasStyle); break;
-    case 5: colours.Background = WhiteWhen(hasStyle && runner.TotalPoints != 0); break;
-    case 6: colours.Background = userOddsMode ? kUserOdds : WhiteWhen(runner.Popularity != 0); break;
-    case 7: colours.Background = WhiteWhen(runner.WinPoints != 0); break;
-    case 8: colours.Background = WhiteWhen(runner.ReturnPoints != 0); break;
-    case 9: colours.Background = WhiteWhen(runner.TotalPoints != 0); break;
-    case 10:
-    case 11:
-    case 12: colours.Background = PastBackground(runner, static_cast<size_t>(column - 10)); break;
+    case kMarkColumn:
+    case kHorseNumberColumn:
+    case kHorseNameColumn: colours.Background = kWhite; break;
+    case kBracketColumn: return BracketColours(bracket);
+    case kPatternColumn: colours.Background = WhiteWhen(hasStyle); break;
+    case kTypeColumn: colours.Background = WhiteWhen(hasStyle && runner.TotalPoints != 0); break;
+    case kPopularityColumn: colours.Background = userOddsMode ? kUserOdds : WhiteWhen(runner.Popularity != 0); break;
+    case kWinPointsColumn: colours.Background = WhiteWhen(runner.WinPoints != 0); break;
+    case kReturnPointsColumn: colours.Background = WhiteWhen(runner.ReturnPoints != 0); break;
+    case kTotalPointsColumn: colours.Background = WhiteWhen(runner.TotalPoints != 0); break;
+    case kPastRun1Column:
+    case kPastRun2Column:
+    case kPastRun3Column:
+      colours.Background = PastBackground(runner, static_cast<size_t>(column - kPastRun1Column));
+      break;
     default: return {};
   }
-  const bool printFont = column == 0 || column == 2 || column == 3 || column == 9;
+  const bool printFont = column == kMarkColumn || column == kHorseNumberColumn || column == kHorseNameColumn ||
+                         column == kTotalPointsColumn;
   if (target == ColourTarget::Print && printFont) colours.Font.reset();
   return colours;
 }

@@ -31,12 +31,15 @@ struct CellColours {
 
 enum class ColourTarget { Screen, Print };
 
+// The background a cell shows on screen: its own, else the grid's white.
+Rgb ShownBackground(const CellColours& colours);
+
 // The bracket colours, for bracket numbers "1" to "8"; nothing for any other text.
 CellColours BracketColours(std::string_view bracket);
 
-// The colours of data cell `column` (0-12) of the runner's row. `bracket` is
-// the runner's bracket number (entry record position 23). In print the font
-// colour of columns 0, 2, 3 and 9 is left as the print font's.
+// The colours of data cell `column` (a RaceGridColumn) of the runner's row.
+// `bracket` is the runner's bracket number (entry record position 23). In
+// print the font colour of 印, 馬, 馬　名 and 合計P is left as the print font's.
 CellColours RaceGridCellColours(int column, const TBachu& runner, std::string_view bracket, bool userOddsMode,
                                 ColourTarget target);
 

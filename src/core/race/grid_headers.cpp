@@ -4,8 +4,8 @@
 
 namespace orvane {
 
-const std::array<GridColumn, 13>& RaceGridColumns() {
-  static const std::array<GridColumn, 13> columns{{
+const std::array<GridColumn, kRaceGridColumns>& RaceGridColumns() {
+  static const std::array<GridColumn, kRaceGridColumns> columns{{
       {ToCp932("印"), 25},
       {ToCp932("枠"), 20},
       {ToCp932("馬"), 20},

@@ -5,6 +5,7 @@
 
 #include "core/data/cp932.hpp"
 #include "core/data/text_helpers.hpp"
+#include "core/race/grid_headers.hpp"
 
 namespace orvane {
 namespace {
@@ -14,14 +15,14 @@ double OneDecimalValue(double points) { return LenientReal(OneDecimal(points)); 
 
 const std::array<SortRule, 8>& SortRules() {
   static const std::array<SortRule, 8> rules{{
-      {SortType::Mark, 1, false, 0, ToCp932("印でソート")},
-      {SortType::HorseNumber, 0, false, 2, ToCp932("馬番でソート")},
-      {SortType::Weight, 2, true, 3, ToCp932("斤量でソート")},
-      {SortType::Type, 3, true, 5, ToCp932("タイプでソート")},
-      {SortType::Popularity, 4, false, 6, ToCp932("人気でソート")},
-      {SortType::Total, 5, true, 9, ToCp932("合計ポイントでソート")},
-      {SortType::Win, 6, true, 7, ToCp932("勝利ポイントでソート")},
-      {SortType::Return, 7, true, 8, ToCp932("回収ポイントでソート")},
+      {SortType::Mark, 1, false, kMarkColumn, ToCp932("印でソート")},
+      {SortType::HorseNumber, 0, false, kHorseNumberColumn, ToCp932("馬番でソート")},
+      {SortType::Weight, 2, true, kHorseNameColumn, ToCp932("斤量でソート")},
+      {SortType::Type, 3, true, kTypeColumn, ToCp932("タイプでソート")},
+      {SortType::Popularity, 4, false, kPopularityColumn, ToCp932("人気でソート")},
+      {SortType::Total, 5, true, kTotalPointsColumn, ToCp932("合計ポイントでソート")},
+      {SortType::Win, 6, true, kWinPointsColumn, ToCp932("勝利ポイントでソート")},
+      {SortType::Return, 7, true, kReturnPointsColumn, ToCp932("回収ポイントでソート")},
   }};
   return rules;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/engine/runner.hpp"
+#include "core/race/grid_headers.hpp"
 
 namespace orvane {
 
@@ -32,10 +33,10 @@ SortRow MakeSortRow(int horseNumber, const TBachu& runner, int markPosition);
 
 struct SortRule {
   SortType type;
-  int sortColumn;     // column of the sort table
+  int sortColumn;             // column of the sort table
   bool descending;
-  int gridColumn;     // race grid column that carries the sort mark and the hint
-  std::string hint;   // header hint, CP932
+  RaceGridColumn gridColumn;  // carries the sort mark and the hint
+  std::string hint;           // header hint, CP932
 };
 
 const SortRule& SortRuleOf(SortType type);
@@ -45,7 +46,7 @@ std::string HeaderHint(int column);
 
 // The sort a click on header `column` asks for: a second click on the column
 // of the current sort goes back to horse-number order; nullopt for the
-// columns that do not sort (1, 4, 10, 11, 12).
+// columns that do not sort (枠, 展開パターン and the past runs).
 std::optional<SortType> SortTypeForHeaderClick(int column, SortType current);
 
 // The grid rows after sorting, as horse numbers: a stable sort of `rows`

@@ -12,9 +12,6 @@
 namespace orvane {
 namespace {
 
-constexpr int kMarkColumn = 0;
-constexpr int kPopularityColumn = 6;
-
 std::string FrontRunnerLabel(int count) {
   static const std::string prefix = ToCp932("逃げ頭数⇒"), suffix = ToCp932("頭");
   return prefix + std::to_string(count) + suffix;
@@ -50,7 +47,9 @@ void TakeRanks(RaceView& view, const PopularityRanks& ranks) {
   for (size_t k = 0; k < view.Runners.size(); ++k) {
     const int rank = view.Popularity.Ranks[k];
     view.Runners[k].Popularity = rank;
-    view.Rows[k].Cells[kPopularityColumn] = view.Popularity.Shown ? PopularityCell(rank) : std::string();
+    RaceGridRow& row = view.Rows[k];
+    row.PopularityEntry = view.Popularity.Shown ? std::optional(rank) : std::nullopt;
+    row.Cells[kPopularityColumn] = view.Popularity.Shown ? PopularityCell(rank) : std::string();
   }
 }
 
@@ -78,6 +77,13 @@ RaceGridRow RunnerRow(std::string_view entryLine, int horseNumber, const TBachu&
 }
 
 }  // namespace
+
+std::optional<PopularityRanks> ReadRacePopularity(const RaceCard& card, int race, const ProgramFolder& folder,
+                                                  bool userOddsMode) {
+  const int runners = card.RunnerCount(race);
+  if (userOddsMode) return ReadUserPopularity(folder, card.Summary(race), runners);
+  return ReadPopularity(card.OddsFor(race), runners);
+}
 
 std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race, const ProgramFolder& folder,
                                                  bool userOddsMode, int previousFormationPattern, Date today) {
@@ -112,9 +118,7 @@ std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race,
     view.Rows.push_back(RunnerRow(card.EntryLine(first + k), k + 1, view.Runners[k], view.ParamsLoaded, today));
   }
 
-  std::optional<PopularityRanks> ranks = userOddsMode ? ReadUserPopularity(folder, view.Summary, n)
-                                                      : ReadPopularity(card.OddsFor(race), n);
-  TakeRanks(view, ranks.value_or(ClearedPopularity(n)));
+  TakeRanks(view, ReadRacePopularity(card, race, folder, userOddsMode).value_or(ClearedPopularity(n)));
   SelectMarksAndBets(view);
   return view;
 }
@@ -125,17 +129,18 @@ void ApplyPopularity(RaceView& view, bool userOddsMode, const std::optional<Popu
   SelectMarksAndBets(view);
 }
 
-bool EditPopularity(RaceView& view, int horseNumber, std::string_view item) {
+bool EnterPopularity(RaceView& view, int horseNumber, int rank) {
   if (horseNumber < 1 || horseNumber > static_cast<int>(view.Rows.size())) return false;
-  view.Rows[static_cast<size_t>(horseNumber - 1)].Cells[kPopularityColumn] = EditedPopularityCell(item);
+  RaceGridRow& edited = view.Rows[static_cast<size_t>(horseNumber - 1)];
+  edited.PopularityEntry = rank > 0 ? std::optional(rank) : std::nullopt;
+  edited.Cells[kPopularityColumn] = EditedPopularityCell(rank);
   for (const RaceGridRow& row : view.Rows) {
-    if (row.Cells[kPopularityColumn].empty()) return false;
+    if (!row.PopularityEntry) return false;
   }
   view.Popularity.Shown = true;
   for (size_t k = 0; k < view.Rows.size(); ++k) {
-    const int rank = RankFromPopularityCell(view.Rows[k].Cells[kPopularityColumn]);
-    view.Popularity.Ranks[k] = rank;
-    view.Runners[k].Popularity = rank;
+    view.Popularity.Ranks[k] = *view.Rows[k].PopularityEntry;
+    view.Runners[k].Popularity = view.Popularity.Ranks[k];
   }
   SelectMarksAndBets(view);
   return true;

@@ -6,7 +6,6 @@
 #include <expected>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/bets/race_bets.hpp"
@@ -15,11 +14,10 @@
 #include "core/engine/popularity.hpp"
 #include "core/engine/runner.hpp"
 #include "core/race/grid_colours.hpp"
+#include "core/race/grid_headers.hpp"
 #include "core/race/grid_sort.hpp"
 
 namespace orvane {
-
-inline constexpr int kRaceGridColumns = 13;
 
 // One data row of the race grid.
 struct RaceGridRow {
@@ -28,9 +26,10 @@ struct RaceGridRow {
   std::array<std::string, kRaceGridColumns> Cells;       // CP932 mini-HTML
   std::array<CellColours, kRaceGridColumns> Colours;     // on screen
   std::array<CellColours, kRaceGridColumns> PrintColours;
-  std::optional<int> TypePicture;                        // drawn over column 5
-  std::array<bool, 3> RestBorder{};                      // blue left border of columns 10-12 (screen only)
+  std::optional<int> TypePicture;                        // drawn over the タイプ cell
+  std::array<bool, 3> RestBorder{};                      // blue left border of the past runs (screen only)
   SortRow Sort;                                          // the row of the sort table
+  std::optional<int> PopularityEntry;                    // the rank in the 人気 cell; nullopt while it is empty
 };
 
 struct RaceView {
@@ -52,6 +51,12 @@ struct RaceView {
   std::vector<RaceGridRow> Rows;        // horse-number order
 };
 
+// The popularity the mode reads for race `race`: the user's file in the
+// manual mode (nullopt: the ranks and 人気 cells stay as they are), else the
+// forecast odds.
+std::optional<PopularityRanks> ReadRacePopularity(const RaceCard& card, int race, const ProgramFolder& folder,
+                                                  bool userOddsMode);
+
 // Computes race `race` of the card. `previousFormationPattern` is the pattern
 // of the race shown before (a race without marks keeps it); `today` stands in
 // for run dates the records do not give. Fails, with a message for the user
@@ -65,10 +70,11 @@ std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race,
 // then the marks, the bets and everything they show, anew.
 void ApplyPopularity(RaceView& view, bool userOddsMode, const std::optional<PopularityRanks>& ranks);
 
-// The 人気 cell editor chose `item` ("" or "N位") for a horse. Once every
-// runner's cell is filled, the ranks are read back from the cells and the
-// marks and bets follow; true then (the caller saves the ranks), false while
-// a cell is still empty or the horse number is not in the race.
-bool EditPopularity(RaceView& view, int horseNumber, std::string_view item);
+// The 人気 cell editor chose `rank` for a horse (0: the empty item, which
+// empties the cell). Once every runner's cell holds a rank, those ranks are
+// the race's and the marks and bets follow; true then (the caller saves the
+// ranks), false while a cell is still empty or the horse number is not in the
+// race.
+bool EnterPopularity(RaceView& view, int horseNumber, int rank);
 
 }  // namespace orvane

@@ -52,7 +52,8 @@ void WritePosition(const QString& section, QPoint position) {
 
 }  // namespace
 
-TfrmOrvane::TfrmOrvane(Startup startup, QWidget* parent) : QMainWindow(parent), startup_(std::move(startup)) {
+TfrmOrvane::TfrmOrvane(Startup startup, QWidget* parent)
+    : QMainWindow(parent), startup_(std::move(startup)), session_(startup_.folder) {
   setObjectName(QStringLiteral("TfrmOrvane"));
   setWindowTitle(QStringLiteral("Orvane"));
   BuildLayout();
@@ -146,7 +147,8 @@ void TfrmOrvane::ReadSettings() {
   move(left, top);
   ApplyShow3Sou(main.ReadBool(QStringLiteral("Show3Sou"), false));
   autoResize_ = main.ReadBool(QStringLiteral("AutoResize"), true);
-  userOddsMode_ = main.ReadBool(QStringLiteral("UserOddsMode"), false);
+  // In force from the first showing on (FormShow).
+  session_.SetUserOddsMode(main.ReadBool(QStringLiteral("UserOddsMode"), false));
 
   detailPosition_ = ReadPosition(QStringLiteral("frmDetail"), kDetailsWindowSize);
 }
@@ -160,7 +162,7 @@ void TfrmOrvane::WriteSettings() {
   main.WriteInteger(QStringLiteral("Width"), width());
   main.WriteBool(QStringLiteral("AutoResize"), autoResize_);
   main.WriteBool(QStringLiteral("Show3Sou"), show3Sou_);
-  main.WriteBool(QStringLiteral("UserOddsMode"), userOddsMode_);
+  main.WriteBool(QStringLiteral("UserOddsMode"), session_.UserOddsMode());
   WritePosition(QStringLiteral("frmDetail"), detailPosition_);
   kaime_->SavePosition();
 }
@@ -173,7 +175,7 @@ void TfrmOrvane::showEvent(QShowEvent* event) {
 }
 
 void TfrmOrvane::FormShow() {
-  SetUserOddsMode(userOddsMode_);
+  SetUserOddsMode(session_.UserOddsMode());
   if (!startup_.arguments.isEmpty()) ImportArchive(startup_.arguments.first());
   std::error_code ec;
   const auto& root = startup_.folder.Root();
@@ -242,7 +244,7 @@ void TfrmOrvane::FitWindowToRows() {
 }
 
 void TfrmOrvane::SetUserOddsMode(bool on) {
-  userOddsMode_ = on;
+  session_.SetUserOddsMode(on);
   staUserOdds_->setText(on ? QStringLiteral("人気手入力モード") : QString());
   header_->Button(6)->Show(on ? ImageButton::Picture::Pressed : ImageButton::Picture::Normal);
   grid_->SetPopularityEditable(on);

@@ -1,15 +1,13 @@
 #pragma once
-// TfrmOrvane, the main window: it owns the race card and the race on screen,
-// hosts the header (titles, bet panel, toolbar) and the race grid, and runs the
-// commands.
+// TfrmOrvane, the main window: it hosts the header (titles, bet panel,
+// toolbar) and the race grid, renders the race session (the race card and the
+// race on screen) and runs the commands.
 #include <QMainWindow>
 #include <QPoint>
 #include <QStringList>
 
 #include "core/data/program_folder.hpp"
-#include "core/data/race_card.hpp"
-#include "core/race/grid_sort.hpp"
-#include "core/race/race_view.hpp"
+#include "core/race/race_session.hpp"
 #include "ui/app/command_table.hpp"
 
 class QLabel;
@@ -58,16 +56,17 @@ class TfrmOrvane : public QMainWindow {
   // Rolled up, only the caption bar is left; a second use restores the window.
   void ToggleRollUp();
 
-  int CurrentRace() const { return currentRace_; }
+  const RaceSession& Session() const { return session_; }
+  int CurrentRace() const { return session_.CurrentRace(); }
   // The race on screen; nullopt before the first.
-  const std::optional<RaceView>& Race() const { return race_; }
-  int RaceCount() const { return card_.RaceCount(); }
-  orvane::SortType CurrentSort() const { return sortType_; }
+  const std::optional<RaceView>& Race() const { return session_.Race(); }
+  int RaceCount() const { return session_.RaceCount(); }
+  orvane::SortType CurrentSort() const { return session_.Sort(); }
   bool DeveloperMode() const { return developerMode_; }
   bool Show3Sou() const { return show3Sou_; }
   bool AutoResize() const { return autoResize_; }
   void SetAutoResize(bool on) { autoResize_ = on; }
-  bool UserOddsMode() const { return userOddsMode_; }
+  bool UserOddsMode() const { return session_.UserOddsMode(); }
   bool RolledUp() const { return rolledUp_; }
   int Height2() const { return height2_; }
   ProxySettings& Proxy() { return proxy_; }
@@ -100,13 +99,10 @@ class TfrmOrvane : public QMainWindow {
   void RefreshRaceMenu();
   void SetUserOddsMode(bool on);
   void OnHeaderClicked(int column);
-  // How RenderRace places the rows: a race change sorts them by the current
-  // sort, a change of popularity leaves them where they are on screen.
-  enum class RowPlacement { Sorted, AsOnScreen };
-  void RenderRace(RowPlacement placement);
-  void SortRaceGrid(orvane::SortType type);
+  void RenderRace();
+  void ShowSortMark();
   void ToggleUserOddsMode();
-  void Grid1ComboChange(int horseNumber, const QString& item);
+  void Grid1ComboChange(int horseNumber, int rank);
   void PopUp(QMenu* menu);
   void OpenData();
   void PreviousRace();
@@ -121,15 +117,10 @@ class TfrmOrvane : public QMainWindow {
   void RefreshBetDetails();
 
   Startup startup_;
-  RaceCard card_;
-  int currentRace_ = -1;
-  std::optional<RaceView> race_;
-  int formationPattern_ = 0;  // the trifecta formation the last race left behind
-  orvane::SortType sortType_ = orvane::SortType::HorseNumber;
+  RaceSession session_;
   bool developerMode_ = false;
   bool show3Sou_ = false;
   bool autoResize_ = false;  // read after ApplyShow3Sou, so the first fit does nothing
-  bool userOddsMode_ = false;
   int height2_ = 700;
   bool rolledUp_ = false;
   bool shown_ = false;

@@ -113,16 +113,16 @@ void TfrmOrvane::SelectRace() {
 }
 
 void TfrmOrvane::PreviousRace() {
-  if (currentRace_ <= 0) {
+  if (CurrentRace() <= 0) {
     TheDesktop().Beep();
     return;
   }
-  ShowRace(currentRace_ - 1);
+  ShowRace(CurrentRace() - 1);
 }
 
 void TfrmOrvane::NextRace() {
-  if (currentRace_ + 1 < RaceCount()) {
-    ShowRace(currentRace_ + 1);
+  if (CurrentRace() + 1 < RaceCount()) {
+    ShowRace(CurrentRace() + 1);
   } else {
     TheDesktop().Beep();
   }
@@ -145,9 +145,10 @@ void TfrmOrvane::OpenHelp() {
 
 void TfrmOrvane::ShowBetDetails() {
   // Nothing to list before the first race.
-  if (!race_) return;
+  const std::optional<RaceView>& race = session_.Race();
+  if (!race) return;
   // Filled before it shows; from then on every race display rewrites it.
-  if (!kaime_->Shown()) kaime_->SetText(race_->Summary.BetTitle, race_->BetDetails);
+  if (!kaime_->Shown()) kaime_->SetText(race->Summary.BetTitle, race->BetDetails);
   kaime_->show();
   kaime_->raise();
 }

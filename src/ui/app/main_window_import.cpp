@@ -5,7 +5,6 @@
 #include <QMimeData>
 #include <QProgressBar>
 
-#include "core/data/archive_import.hpp"
 #include "ui/app/desktop.hpp"
 #include "ui/app/main_window.hpp"
 
@@ -24,7 +23,7 @@ void TfrmOrvane::ImportArchive(const QString& path) {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
   progress.onEnd = [this] { gauData_->setValue(0); };
-  const ImportResult result = orvane::ImportArchive(PathOf(path), Folder(), card_, progress);
+  const ImportResult result = session_.Import(PathOf(path), progress);
   gauData_->setValue(0);
   if (!result.message.empty()) TheDesktop().Inform(this, QString::fromStdString(result.message));
   if (!result.loaded) return;

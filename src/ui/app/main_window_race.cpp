@@ -1,6 +1,5 @@
 // TfrmOrvane: loading the race card, showing a race and sorting its grid.
 #include <QLabel>
-#include <chrono>
 
 #include "core/data/cp932.hpp"
 #include "ui/app/command_menus.hpp"
@@ -15,12 +14,10 @@ namespace {
 
 QString Text(const std::string& cp932) { return QString::fromStdString(ToUtf8(cp932)); }
 
-Date Today() { return Date(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())); }
-
 }  // namespace
 
 bool TfrmOrvane::LoadRaceCard() {
-  const LoadResult result = card_.Load(Folder().Root());
+  const LoadResult result = session_.LoadCard();
   if (!result.error.empty()) TheDesktop().Inform(this, QString::fromStdString(result.error));
   if (result.loaded) RefreshRaceMenu();
   return result.loaded;
@@ -28,89 +25,70 @@ bool TfrmOrvane::LoadRaceCard() {
 
 void TfrmOrvane::RefreshRaceMenu() {
   QStringList captions;
-  for (const std::string& caption : card_.MenuCaptions()) captions << Text(caption);
+  for (const std::string& caption : session_.Card().MenuCaptions()) captions << Text(caption);
   menus_->SetRaces(captions);
 }
 
 void TfrmOrvane::ShowRace(int race) {
-  std::expected<RaceView, std::string> view =
-      ComputeRace(card_, race, Folder(), userOddsMode_, formationPattern_, Today());
-  if (!view) {
+  if (auto shown = session_.ShowRace(race); !shown) {
     // The race on screen stays as it was.
-    TheDesktop().Inform(this, QString::fromStdString(view.error()));
+    TheDesktop().Inform(this, QString::fromStdString(shown.error()));
     return;
   }
-  currentRace_ = race;
-  race_ = std::move(*view);
-  formationPattern_ = race_->Bets.Lists.FormationPattern;
-  header_->Title1()->setText(Text(race_->Summary.TitleText));
-  header_->Title2()->setText(Text(race_->Summary.DescriptionText));
-  RenderRace(RowPlacement::Sorted);
+  const RaceView& view = *session_.Race();
+  header_->Title1()->setText(Text(view.Summary.TitleText));
+  header_->Title2()->setText(Text(view.Summary.DescriptionText));
+  RenderRace();
   grid_->show();
   FitWindowToRows();
-  if (!race_->ParamsMessage.empty()) TheDesktop().Inform(this, QString::fromStdString(race_->ParamsMessage));
+  if (!view.ParamsMessage.empty()) TheDesktop().Inform(this, QString::fromStdString(view.ParamsMessage));
 }
 
 // The grid, the front-runner label, the bet panel and the bet details text
-// from the race on screen.
-void TfrmOrvane::RenderRace(RowPlacement placement) {
+// from the race on screen, its rows in the session's order.
+void TfrmOrvane::RenderRace() {
+  const RaceView& view = *session_.Race();
   grid_->setUpdatesEnabled(false);
-  header_->Nige()->setText(Text(race_->FrontRunnerLabel));
-  header_->BetPanel().Show(race_->Bets.Panel);
-  const std::vector<int> onScreen = grid_->Model().HorseOrder();
-  grid_->Model().SetRows(race_->Rows);
-  if (placement == RowPlacement::AsOnScreen) {
-    grid_->Model().ArrangeRows(onScreen);
-  } else {
-    const SortRule& rule = SortRuleOf(sortType_);
-    grid_->SetSortMark(rule.gridColumn, rule.descending);
-    // The rows come in horse-number order: only another sort moves them.
-    if (sortType_ != orvane::SortType::HorseNumber) SortRaceGrid(sortType_);
-  }
+  header_->Nige()->setText(Text(view.FrontRunnerLabel));
+  header_->BetPanel().Show(view.Bets.Panel);
+  grid_->Model().SetRows(view.Rows);
+  grid_->Model().ArrangeRows(session_.RowOrder());
+  ShowSortMark();
   grid_->setUpdatesEnabled(true);
   RefreshBetDetails();
 }
 
-void TfrmOrvane::SortRaceGrid(orvane::SortType type) {
-  grid_->Model().ArrangeRows(orvane::SortRaceGrid(grid_->Model().SortTable(), type));
+// The mark stays on the current sort's column, whatever column was clicked.
+void TfrmOrvane::ShowSortMark() {
+  const SortRule& rule = SortRuleOf(session_.Sort());
+  grid_->SetSortMark(rule.gridColumn, rule.descending);
 }
 
 void TfrmOrvane::OnHeaderClicked(int column) {
-  const std::optional<orvane::SortType> chosen = SortTypeForHeaderClick(column, sortType_);
-  if (chosen) sortType_ = *chosen;
-  // The mark stays on the current sort's column, whatever column was clicked.
-  const SortRule& rule = SortRuleOf(sortType_);
-  grid_->SetSortMark(rule.gridColumn, rule.descending);
-  if (chosen) SortRaceGrid(sortType_);
+  const bool sorted = session_.ClickHeader(column);
+  ShowSortMark();
+  if (sorted) grid_->Model().ArrangeRows(session_.RowOrder());
 }
 
 void TfrmOrvane::ToggleUserOddsMode() {
-  SetUserOddsMode(!userOddsMode_);
-  if (!race_) return;
-  const int runners = static_cast<int>(race_->Runners.size());
-  const std::optional<PopularityRanks> ranks = userOddsMode_
-                                                   ? ReadUserPopularity(Folder(), race_->Summary, runners)
-                                                   : std::optional(ReadPopularity(card_.OddsFor(race_->Race), runners));
-  ApplyPopularity(*race_, userOddsMode_, ranks);
-  formationPattern_ = race_->Bets.Lists.FormationPattern;
-  RenderRace(RowPlacement::AsOnScreen);
+  SetUserOddsMode(!session_.UserOddsMode());
+  if (session_.Race()) RenderRace();
 }
 
-// The 人気 editor chose an item. Once every cell holds a rank, the ranks are
-// saved for the race day and the marks and bets follow them.
-void TfrmOrvane::Grid1ComboChange(int horseNumber, const QString& item) {
-  if (!race_ || !userOddsMode_) return;
-  if (EditPopularity(*race_, horseNumber, ToCp932(item.toStdString()))) {
-    formationPattern_ = race_->Bets.Lists.FormationPattern;
-    const auto written = WriteUserPopularity(Folder(), race_->Summary, race_->Popularity.Ranks);
-    if (!written) TheDesktop().Inform(this, QString::fromStdString(written.error()));
+// The 人気 editor chose a rank. Once every cell holds one, the session saves
+// the ranks for the race day and the marks and bets follow them.
+void TfrmOrvane::Grid1ComboChange(int horseNumber, int rank) {
+  if (!session_.Race() || !session_.UserOddsMode()) return;
+  if (auto saved = session_.EnterRank(horseNumber, rank); !saved) {
+    TheDesktop().Inform(this, QString::fromStdString(saved.error()));
   }
-  RenderRace(RowPlacement::AsOnScreen);
+  RenderRace();
 }
 
 // The bet details text follows the race on screen only while its window shows.
 void TfrmOrvane::RefreshBetDetails() {
-  if (race_ && kaime_->Shown()) kaime_->SetText(race_->Summary.BetTitle, race_->BetDetails);
+  const std::optional<RaceView>& race = session_.Race();
+  if (race && kaime_->Shown()) kaime_->SetText(race->Summary.BetTitle, race->BetDetails);
 }
 
 }  // namespace orvane::ui

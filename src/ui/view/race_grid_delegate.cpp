@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/data/cp932.hpp"
-#include "core/race/grid_cells.hpp"
 #include "ui/app/fonts.hpp"
 #include "ui/art/artwork.hpp"
 #include "ui/view/cell_document.hpp"
@@ -34,7 +32,7 @@ QPointF TextOrigin(const QTextDocument& document, const QRect& rect) {
 }  // namespace
 
 QFont RaceGridDelegate::CellFont(int column) {
-  return column >= kFirstPastColumn ? FixedFont(kCellPixelSize) : ProportionalFont(kCellPixelSize);
+  return column >= kPastRun1Column ? FixedFont(kCellPixelSize) : ProportionalFont(kCellPixelSize);
 }
 
 void RaceGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -71,7 +69,7 @@ void RaceGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
 const QTextDocument* RaceGridDelegate::Document(const QString& html, int column, int width) const {
   // The font depends only on whether the column holds past runs.
-  const QString key = QString::number(width) + (column >= kFirstPastColumn ? u'F' : u'P') + html;
+  const QString key = QString::number(width) + (column >= kPastRun1Column ? u'F' : u'P') + html;
   if (const QTextDocument* cached = documents_.object(key)) return cached;
   QTextDocument* document = LayOutCell(html, CellFont(column), width).release();
   documents_.insert(key, document);
@@ -90,10 +88,10 @@ QWidget* RaceGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   // createEditor is const, but the delegate's signals are its own to emit.
   auto* self = const_cast<RaceGridDelegate*>(this);
   connect(editor, &QComboBox::activated, self, [self, editor, at = QPersistentModelIndex(index)](int item) {
-    const QString chosen = editor->itemText(item);
     // Closed first: the choice rewrites the grid.
     emit self->closeEditor(editor);
-    emit self->PopularityChosen(at, chosen);
+    // Item k is "k位", item 0 the empty one.
+    emit self->PopularityChosen(at, item);
   });
   return editor;
 }
@@ -101,7 +99,7 @@ QWidget* RaceGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 void RaceGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   // The list opens at the cell's rank (the empty item for an empty cell).
   auto* combo = static_cast<QComboBox*>(editor);
-  const int rank = RankFromPopularityCell(ToCp932(index.data(Qt::DisplayRole).toString().toStdString()));
+  const int rank = index.data(RaceGridModel::PopularityRankRole).toInt();
   combo->setCurrentIndex(rank > 0 && rank < combo->count() ? rank : 0);
 }
 

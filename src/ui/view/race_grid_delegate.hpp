@@ -31,8 +31,8 @@ class RaceGridDelegate : public QStyledItemDelegate {
   static QFont CellFont(int column);
 
  signals:
-  // An item ("" or "N位", UTF-8) was chosen for the 人気 cell at `index`; the editor is closed.
-  void PopularityChosen(const QModelIndex& index, const QString& item);
+  // Rank `rank` (0: the empty item) was chosen for the 人気 cell at `index`; the editor is closed.
+  void PopularityChosen(const QModelIndex& index, int rank);
 
  private:
   // The laid-out cell text. Laying out mini-HTML is the costly part of a

@@ -4,7 +4,6 @@
 
 #include "core/data/cp932.hpp"
 #include "core/race/grid_headers.hpp"
-#include "core/race/grid_sort.hpp"
 
 namespace orvane::ui {
 namespace {
@@ -19,7 +18,7 @@ QString Text(const std::string& cp932) { return QString::fromStdString(ToUtf8(cp
 }  // namespace
 
 RaceGridModel::RaceGridModel(QObject* parent) : QAbstractTableModel(parent) {
-  for (int c = 0; c < kGridColumns; ++c) {
+  for (int c = 0; c < kRaceGridColumns; ++c) {
     headers_[static_cast<size_t>(c)] = Text(RaceGridColumns()[static_cast<size_t>(c)].header);
     hints_[static_cast<size_t>(c)] = Text(HeaderHint(c));
   }
@@ -67,18 +66,11 @@ int RaceGridModel::HorseNumberAt(int row) const {
   return row >= 0 && row < rowCount() ? rows_[static_cast<size_t>(row)].data.HorseNumber : 0;
 }
 
-std::vector<SortRow> RaceGridModel::SortTable() const {
-  std::vector<SortRow> table;
-  table.reserve(rows_.size());
-  for (const auto& row : rows_) table.push_back(row.data.Sort);
-  return table;
-}
-
 int RaceGridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int RaceGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kGridColumns; }
+int RaceGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kRaceGridColumns; }
 
 QVariant RaceGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
@@ -89,13 +81,15 @@ QVariant RaceGridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
       return shown.html[column];
     case Qt::BackgroundRole:
-      return ColourOf(row.Colours[column].Background);
+      return ColourOf(ShownBackground(row.Colours[column]));
     case Qt::ForegroundRole:
       return ColourOf(row.Colours[column].Font);
     case TypePictureRole:
-      return index.column() == 5 && row.TypePicture ? QVariant(*row.TypePicture) : QVariant();
+      return index.column() == kTypeColumn && row.TypePicture ? QVariant(*row.TypePicture) : QVariant();
     case RestBorderRole:
-      return index.column() >= kFirstPastColumn && row.RestBorder[column - kFirstPastColumn];
+      return index.column() >= kPastRun1Column && row.RestBorder[column - kPastRun1Column];
+    case PopularityRankRole:
+      return index.column() == kPopularityColumn ? QVariant(row.PopularityEntry.value_or(0)) : QVariant();
     default:
       return {};
   }
@@ -108,7 +102,7 @@ Qt::ItemFlags RaceGridModel::flags(const QModelIndex& index) const {
 }
 
 QVariant RaceGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || section < 0 || section >= kGridColumns) return {};
+  if (orientation != Qt::Horizontal || section < 0 || section >= kRaceGridColumns) return {};
   const auto column = static_cast<size_t>(section);
   switch (role) {
     case Qt::DisplayRole:

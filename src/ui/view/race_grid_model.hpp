@@ -11,14 +11,12 @@
 
 namespace orvane::ui {
 
-inline constexpr int kGridColumns = kRaceGridColumns;
-inline constexpr int kFirstPastColumn = 10;
-inline constexpr int kPopularityColumn = 6;
-
 class RaceGridModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  enum Role { TypePictureRole = Qt::UserRole + 1, RestBorderRole };
+  // TypePictureRole: the type picture's rank; RestBorderRole: the rest
+  // border; PopularityRankRole: the rank the 人気 cell holds, 0 when empty.
+  enum Role { TypePictureRole = Qt::UserRole + 1, RestBorderRole, PopularityRankRole };
 
   explicit RaceGridModel(QObject* parent = nullptr);
 
@@ -33,8 +31,6 @@ class RaceGridModel : public QAbstractTableModel {
   // The 人気 cells take an editor only while this is on (the manual popularity mode).
   void SetPopularityEditable(bool on) { popularityEditable_ = on; }
   bool PopularityEditable() const { return popularityEditable_; }
-  // The sort table: one row per grid row, in the order on screen.
-  std::vector<SortRow> SortTable() const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -45,11 +41,11 @@ class RaceGridModel : public QAbstractTableModel {
  private:
   struct ShownRow {
     RaceGridRow data;
-    std::array<QString, kGridColumns> html;  // the cells as UTF-8, converted once
+    std::array<QString, kRaceGridColumns> html;  // the cells as UTF-8, converted once
   };
   std::vector<ShownRow> rows_;
-  std::array<QString, kGridColumns> headers_;
-  std::array<QString, kGridColumns> hints_;
+  std::array<QString, kRaceGridColumns> headers_;
+  std::array<QString, kRaceGridColumns> hints_;
   bool popularityEditable_ = false;
 };
 

@@ -32,19 +32,19 @@ RaceGridView::RaceGridView(QWidget* parent) : QTableView(parent), header_(new Ra
   header_->setMinimumSectionSize(1);
   // The grid never sorts by itself: a click is a request that the main window answers.
   connect(header_, &QHeaderView::sectionClicked, this, &RaceGridView::HeaderClicked);
-  connect(&delegate_, &RaceGridDelegate::PopularityChosen, this, [this](const QModelIndex& index, const QString& item) {
-    if (index.isValid()) emit PopularityChosen(model_.HorseNumberAt(index.row()), item);
+  connect(&delegate_, &RaceGridDelegate::PopularityChosen, this, [this](const QModelIndex& index, int rank) {
+    if (index.isValid()) emit PopularityChosen(model_.HorseNumberAt(index.row()), rank);
   });
-  for (int c = 0; c < kGridColumns; ++c) setColumnWidth(c, RaceGridColumns()[static_cast<size_t>(c)].width);
-  SetSortMark(2, false);
+  for (int c = 0; c < kRaceGridColumns; ++c) setColumnWidth(c, RaceGridColumns()[static_cast<size_t>(c)].width);
+  SetSortMark(kHorseNumberColumn, false);
 }
 
 void RaceGridView::SetLastPastColumnShown(bool shown) {
-  setColumnHidden(kHiddenPastColumn, !shown);
-  if (shown) setColumnWidth(kHiddenPastColumn, RaceGridColumns()[kHiddenPastColumn].width);
+  setColumnHidden(kPastRun3Column, !shown);
+  if (shown) setColumnWidth(kPastRun3Column, RaceGridColumns()[kPastRun3Column].width);
 }
 
-bool RaceGridView::LastPastColumnShown() const { return !isColumnHidden(kHiddenPastColumn); }
+bool RaceGridView::LastPastColumnShown() const { return !isColumnHidden(kPastRun3Column); }
 
 void RaceGridView::SetPopularityEditable(bool on) {
   if (!on) {

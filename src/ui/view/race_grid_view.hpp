@@ -15,14 +15,13 @@ class RaceGridView : public QTableView {
  public:
   static constexpr int kHeaderHeight = 18;
   static constexpr int kRowHeight = 41;
-  static constexpr int kHiddenPastColumn = 12;
 
   explicit RaceGridView(QWidget* parent = nullptr);
 
   RaceGridModel& Model() { return model_; }
   const RaceGridModel& Model() const { return model_; }
 
-  // Column 12 (3走前) has its width while shown and none otherwise.
+  // The 3走前 column has its width while shown and none otherwise.
   void SetLastPastColumnShown(bool shown);
   bool LastPastColumnShown() const;
   // The sort mark on header `column`.
@@ -36,8 +35,8 @@ class RaceGridView : public QTableView {
  signals:
   void HeaderClicked(int column);
   void AnchorClicked(const QString& href);
-  // The 人気 editor chose `item` ("" or "N位", UTF-8) for horse `horseNumber`.
-  void PopularityChosen(int horseNumber, const QString& item);
+  // The 人気 editor chose `rank` (0: the empty item) for horse `horseNumber`.
+  void PopularityChosen(int horseNumber, int rank);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -31,22 +31,21 @@ class DayFilesTest : public ::testing::Test {
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     folder_ = ProgramFolder(root_);
+    session_ = RaceSession(folder_, [] { return kToday; });
     Write(test::MakeTestRaceDay());
   }
   void TearDown() override { fs::remove_all(root_); }
 
   void Write(const test::TestRaceDay& day) {
     test::WriteTestRaceDay(root_, day);
-    ASSERT_TRUE(card_.Load(root_).loaded);
+    ASSERT_TRUE(session_.LoadCard().loaded);
   }
-
-  DayRun Run() { return DayRun{card_, folder_, false, 0, kToday, {}, {}}; }
 
   std::string Utf8File(const fs::path& path) { return ToUtf8(ReadFileBytes(path).value_or("(missing)")); }
 
   fs::path root_;
   ProgramFolder folder_{{}};
-  RaceCard card_;
+  RaceSession session_{folder_, [] { return kToday; }};
 };
 
 const char* const kIndexText =
@@ -66,12 +65,12 @@ const char* const kIndexText =
     "04,20070520,12,3,ニゲ3,2.0\r\n";
 
 TEST_F(DayFilesTest, IndexFileHasEveryRunnerOfEveryRace) {
-  ASSERT_TRUE(WriteIndexFile(root_ / "ov070520.idx", Run()));
+  ASSERT_TRUE(WriteIndexFile(root_ / "ov070520.idx", session_));
   EXPECT_EQ(Utf8File(root_ / "ov070520.idx"), kIndexText);
 }
 
 TEST_F(DayFilesTest, BulkFileHasTheMarkedRacesEachAfterItsMarkLine) {
-  ASSERT_TRUE(WriteBulkBetFile(root_ / "ov070520.kmi", Run()));
+  ASSERT_TRUE(WriteBulkBetFile(root_ / "ov070520.kmi", session_));
   const auto lines = SplitRecordLines(ReadFileBytes(root_ / "ov070520.kmi").value_or(""));
   ASSERT_EQ(lines.size(), (1u + 9 + 10 + 40) * 2);
   EXPECT_EQ(lines[0], "'rank=1,2,4,6,3,5");
@@ -86,12 +85,12 @@ TEST_F(DayFilesTest, BulkFileHasTheMarkedRacesEachAfterItsMarkLine) {
 
 TEST_F(DayFilesTest, EndingTheRunKeepsTheRacesDone) {
   std::vector<std::pair<int, int>> asked;
-  DayRun run = Run();
-  run.Continue = [&](int done, int total) {
+  DayRunHooks hooks;
+  hooks.Continue = [&](int done, int total) {
     asked.emplace_back(done, total);
     return done < 2;
   };
-  ASSERT_TRUE(WriteIndexFile(root_ / "ov.idx", run));
+  ASSERT_TRUE(WriteIndexFile(root_ / "ov.idx", session_, hooks));
   EXPECT_THAT(asked, ElementsAre(std::pair{0, 3}, std::pair{1, 3}, std::pair{2, 3}));
   const std::string all = kIndexText;
   EXPECT_EQ(Utf8File(root_ / "ov.idx"), all.substr(0, all.find("04,20070520,12")));
@@ -102,9 +101,9 @@ TEST_F(DayFilesTest, MalformedParameterFileIsNoticedForEachRaceAndTheRunCarriesO
   day.paramLines[0] = day.paramLines[4] = "1,1,40";  // both blocks, for races 0 and 2
   Write(day);
   std::vector<std::string> notices;
-  DayRun run = Run();
-  run.Notice = [&](const std::string& message) { notices.push_back(message); };
-  const auto lines = BulkBetFileLines(run);
+  DayRunHooks hooks;
+  hooks.Notice = [&](const std::string& message) { notices.push_back(message); };
+  const auto lines = BulkBetFileLines(session_, hooks);
   ASSERT_TRUE(lines);
   EXPECT_TRUE(lines->empty()) << "no race has marks without its parameters";
   EXPECT_THAT(notices, ElementsAre("04S1600.datが不正です。処理を中止します。", "04S1600.datが不正です。処理を中止します。"));
@@ -115,15 +114,15 @@ TEST_F(DayFilesTest, RaceThatCannotBeComputedLeavesTheFileAsItWas) {
   day.horseLines[7] = test::HorseRecord().Run(0, test::PastRunBlock().Corners("ab", "03", "03", "03")).str();
   Write(day);
   ASSERT_TRUE(WriteFileAtomically(root_ / "ov.idx", "old"));
-  const auto written = WriteIndexFile(root_ / "ov.idx", Run());
+  const auto written = WriteIndexFile(root_ / "ov.idx", session_);
   ASSERT_FALSE(written);
   EXPECT_FALSE(written.error().empty());
   EXPECT_EQ(ReadFileBytes(root_ / "ov.idx").value_or(""), "old");
 }
 
 TEST_F(DayFilesTest, FileNameFromTheFirstRaceDate) {
-  EXPECT_EQ(DayExportFileName(card_.Summary(0), ".idx"), "ov070520.idx");
-  EXPECT_EQ(DayExportFileName(card_.Summary(0), ".kmi"), "ov070520.kmi");
+  EXPECT_EQ(DayExportFileName(session_.Card().Summary(0), ".idx"), "ov070520.idx");
+  EXPECT_EQ(DayExportFileName(session_.Card().Summary(0), ".kmi"), "ov070520.kmi");
 }
 
 }  // namespace

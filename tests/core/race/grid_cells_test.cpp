@@ -146,27 +146,13 @@ TEST(RaceGridCells, HorseNumberReadBackFromItsCell) {
   EXPECT_EQ(HorseNumberFromCell("<BR><P ALIGN=\"center\">100</P>"), 0);
 }
 
-TEST(PopularityEditor, ItemsCellsAndRanksReadBack) {
+TEST(PopularityEditor, ItemsAndEditedCells) {
   EXPECT_EQ(PopularityEditorItems(3), (std::vector<std::string>{"", Sjis("1位"), Sjis("2位"), Sjis("3位")}));
-  EXPECT_EQ(EditedPopularityCell(Sjis("12位")), Sjis("<BR><P Align=\"center\">12位</p>"));
-  EXPECT_EQ(EditedPopularityCell(""), "");
-
-  struct Case {
-    std::string cell;
-    int rank;
-  };
-  const Case cases[] = {
-      {EditedPopularityCell(Sjis("12位")), 12},
-      {PopularityCell(4), 4},
-      {PopularityCell(0), 0},
-      {"", 0},
-      {Sjis("<BR>7位"), 0},                          // no centring tag
-      {"<BR><P ALIGN=\"center\">5</P>", 0},           // no 位
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.cell);
-    EXPECT_EQ(RankFromPopularityCell(c.cell), c.rank);
-  }
+  EXPECT_EQ(PopularityEditorItems(0), (std::vector<std::string>{""}));
+  EXPECT_EQ(EditedPopularityCell(12), Sjis("<BR><P Align=\"center\">12位</p>"));
+  EXPECT_EQ(EditedPopularityCell(1), Sjis("<BR><P Align=\"center\">1位</p>"));
+  EXPECT_EQ(EditedPopularityCell(0), "") << "the empty item";
+  EXPECT_NE(EditedPopularityCell(4), PopularityCell(4)) << "the editor writes its own form of the tag";
 }
 
 }  // namespace

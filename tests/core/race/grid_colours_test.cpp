@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/cp932.hpp"
+#include "core/race/grid_headers.hpp"
 
 namespace orvane {
 namespace {
@@ -41,9 +42,15 @@ TEST(RaceGridColours, BracketColours) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bracket);
-    EXPECT_EQ(RaceGridCellColours(1, TBachu{}, c.bracket, false, ColourTarget::Screen), c.colours);
-    EXPECT_EQ(RaceGridCellColours(1, TBachu{}, c.bracket, false, ColourTarget::Print), c.colours);
+    EXPECT_EQ(RaceGridCellColours(kBracketColumn, TBachu{}, c.bracket, false, ColourTarget::Screen), c.colours);
+    EXPECT_EQ(RaceGridCellColours(kBracketColumn, TBachu{}, c.bracket, false, ColourTarget::Print), c.colours);
   }
+}
+
+TEST(RaceGridColours, ACellWithoutItsOwnBackgroundShowsTheGridsWhite) {
+  EXPECT_EQ(ShownBackground(BracketColours("9")), kWhite);
+  EXPECT_EQ(ShownBackground(BracketColours("2")), kBlack);
+  EXPECT_EQ(ShownBackground(CellColours{kBlack, kGrey}), kGrey);
 }
 
 TEST(RaceGridColours, GreyWhereTheRunnerHasNothingToShow) {
@@ -55,51 +62,54 @@ TEST(RaceGridColours, GreyWhereTheRunnerHasNothingToShow) {
   full.TotalPoints = 7.0;
   full.Popularity = 2;
 
-  for (int column : {0, 2, 3}) EXPECT_EQ(Background(column, empty), kWhite) << column;
-  for (int column : {4, 5, 6, 7, 8, 9}) {
+  for (int column : {kMarkColumn, kHorseNumberColumn, kHorseNameColumn}) {
+    EXPECT_EQ(Background(column, empty), kWhite) << column;
+  }
+  for (int column = kPatternColumn; column <= kTotalPointsColumn; ++column) {
     EXPECT_EQ(Background(column, empty), kGrey) << column;
     EXPECT_EQ(Background(column, full), kWhite) << column;
   }
   // The type column needs both a style and points.
   TBachu styleOnly;
   styleOnly.RunningStyle = full.RunningStyle;
-  EXPECT_EQ(Background(4, styleOnly), kWhite);
-  EXPECT_EQ(Background(5, styleOnly), kGrey);
+  EXPECT_EQ(Background(kPatternColumn, styleOnly), kWhite);
+  EXPECT_EQ(Background(kTypeColumn, styleOnly), kGrey);
   TBachu pointsOnly = full;
   pointsOnly.RunningStyle.clear();
-  EXPECT_EQ(Background(5, pointsOnly), kGrey);
+  EXPECT_EQ(Background(kTypeColumn, pointsOnly), kGrey);
 
   // The manual mode marks the 人気 column whatever the rank.
-  EXPECT_EQ(Background(6, empty, true), kUserOdds);
-  EXPECT_EQ(Background(6, full, true), kUserOdds);
+  EXPECT_EQ(Background(kPopularityColumn, empty, true), kUserOdds);
+  EXPECT_EQ(Background(kPopularityColumn, full, true), kUserOdds);
 }
 
 TEST(RaceGridColours, PastRunsBySurfaceWhenCounted) {
   TBachu r;
   r.PastSurface = {1, 2, 3};
   r.PastCounted = {true, true, true};
-  EXPECT_EQ(Background(10, r), kTurf);
-  EXPECT_EQ(Background(11, r), kDirt);
-  EXPECT_EQ(Background(12, r), kWhite);
+  EXPECT_EQ(Background(kPastRun1Column, r), kTurf);
+  EXPECT_EQ(Background(kPastRun2Column, r), kDirt);
+  EXPECT_EQ(Background(kPastRun3Column, r), kWhite);
   r.PastCounted = {false, true, true};
   r.PastSurface = {1, 0, 2};
-  EXPECT_EQ(Background(10, r), kGrey);
-  EXPECT_EQ(Background(11, r), kGrey);
-  EXPECT_EQ(Background(12, r), kDirt);
+  EXPECT_EQ(Background(kPastRun1Column, r), kGrey);
+  EXPECT_EQ(Background(kPastRun2Column, r), kGrey);
+  EXPECT_EQ(Background(kPastRun3Column, r), kDirt);
 }
 
 TEST(RaceGridColours, PrintLeavesSomeFontsToThePrintFont) {
   const TBachu r;
-  for (int column = 0; column <= 12; ++column) {
-    if (column == 1) continue;
+  for (int column = 0; column < kRaceGridColumns; ++column) {
+    if (column == kBracketColumn) continue;
     const CellColours screen = RaceGridCellColours(column, r, "1", false, ColourTarget::Screen);
     const CellColours print = RaceGridCellColours(column, r, "1", false, ColourTarget::Print);
     EXPECT_EQ(screen.Font, kBlack) << column;
     EXPECT_EQ(print.Background, screen.Background) << column;
-    const bool printFont = column == 0 || column == 2 || column == 3 || column == 9;
+    const bool printFont = column == kMarkColumn || column == kHorseNumberColumn || column == kHorseNameColumn ||
+                           column == kTotalPointsColumn;
     EXPECT_EQ(print.Font, printFont ? std::nullopt : std::optional(kBlack)) << column;
   }
-  EXPECT_EQ(RaceGridCellColours(13, r, "1", false, ColourTarget::Screen), CellColours{});
+  EXPECT_EQ(RaceGridCellColours(kRaceGridColumns, r, "1", false, ColourTarget::Screen), CellColours{});
 }
 
 }  // namespace

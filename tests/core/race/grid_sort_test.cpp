@@ -17,29 +17,44 @@ TEST(HeaderClick, ChoosesTheSortAndASecondClickGoesBack) {
     std::optional<SortType> chosen;
   };
   const Case cases[] = {
-      {6, HorseNumber, Popularity}, {6, Popularity, HorseNumber}, {6, Total, Popularity},
-      {0, HorseNumber, Mark},       {0, Mark, HorseNumber},       {2, HorseNumber, HorseNumber},
-      {2, Type, HorseNumber},       {3, HorseNumber, Weight},     {3, Weight, HorseNumber},
-      {5, Mark, Type},              {5, Type, HorseNumber},       {7, HorseNumber, Win},
-      {8, Win, Return},             {9, Return, Total},           {9, Total, HorseNumber},
-      {1, Total, std::nullopt},     {4, Total, std::nullopt},     {10, Total, std::nullopt},
-      {11, HorseNumber, std::nullopt}, {12, Mark, std::nullopt},
+      {kPopularityColumn, HorseNumber, Popularity},
+      {kPopularityColumn, Popularity, HorseNumber},
+      {kPopularityColumn, Total, Popularity},
+      {kMarkColumn, HorseNumber, Mark},
+      {kMarkColumn, Mark, HorseNumber},
+      {kHorseNumberColumn, HorseNumber, HorseNumber},
+      {kHorseNumberColumn, Type, HorseNumber},
+      {kHorseNameColumn, HorseNumber, Weight},
+      {kHorseNameColumn, Weight, HorseNumber},
+      {kTypeColumn, Mark, Type},
+      {kTypeColumn, Type, HorseNumber},
+      {kWinPointsColumn, HorseNumber, Win},
+      {kReturnPointsColumn, Win, Return},
+      {kTotalPointsColumn, Return, Total},
+      {kTotalPointsColumn, Total, HorseNumber},
+      {kBracketColumn, Total, std::nullopt},
+      {kPatternColumn, Total, std::nullopt},
+      {kPastRun1Column, Total, std::nullopt},
+      {kPastRun2Column, HorseNumber, std::nullopt},
+      {kPastRun3Column, Mark, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "column " << c.column << " current " << static_cast<int>(c.current));
     EXPECT_EQ(SortTypeForHeaderClick(c.column, c.current), c.chosen);
     // The sort mark goes on the clicked column, or on 馬 after a second click.
     if (c.chosen) {
-      EXPECT_EQ(SortRuleOf(*c.chosen).gridColumn, *c.chosen == HorseNumber ? 2 : c.column);
+      EXPECT_EQ(SortRuleOf(*c.chosen).gridColumn, *c.chosen == HorseNumber ? kHorseNumberColumn : c.column);
     }
   }
 }
 
 TEST(HeaderClick, HintsOnTheSortableHeaders) {
-  EXPECT_EQ(HeaderHint(0), ToCp932("印でソート"));
-  EXPECT_EQ(HeaderHint(5), ToCp932("タイプでソート"));
-  EXPECT_EQ(HeaderHint(9), ToCp932("合計ポイントでソート"));
-  for (int column : {1, 4, 10, 11, 12}) EXPECT_EQ(HeaderHint(column), "") << column;
+  EXPECT_EQ(HeaderHint(kMarkColumn), ToCp932("印でソート"));
+  EXPECT_EQ(HeaderHint(kTypeColumn), ToCp932("タイプでソート"));
+  EXPECT_EQ(HeaderHint(kTotalPointsColumn), ToCp932("合計ポイントでソート"));
+  for (int column : {kBracketColumn, kPatternColumn, kPastRun1Column, kPastRun2Column, kPastRun3Column}) {
+    EXPECT_EQ(HeaderHint(column), "") << column;
+  }
 }
 
 std::vector<SortRow> Rows(std::initializer_list<SortRow> rows) { return rows; }
@@ -55,7 +70,7 @@ TEST(SortRaceGrid, PopularityTwiceThenHorseNumber) {
 
   std::vector<SortRow> reordered;
   for (int horse : byPopularity) reordered.push_back(screen[static_cast<size_t>(horse - 1)]);
-  const auto second = SortTypeForHeaderClick(6, SortType::Popularity);
+  const auto second = SortTypeForHeaderClick(kPopularityColumn, SortType::Popularity);
   ASSERT_EQ(second, SortType::HorseNumber);
   EXPECT_EQ(SortRaceGrid(reordered, *second), (std::vector<int>{1, 2, 3, 4, 5}));
 }

@@ -83,15 +83,15 @@ TEST_F(RaceViewTest, RaceWithParametersOddsAndMarks) {
     EXPECT_EQ(r.Popularity, expected[k].popularity);
     EXPECT_EQ(r.WeightText, "55.0");
     EXPECT_EQ(view.Rows[k].Sort.Popularity, expected[k].popularity);
-    EXPECT_EQ(view.Rows[k].Cells[6], PopularityCell(expected[k].popularity));
-    EXPECT_EQ(view.Rows[k].Cells[10], r.PastText[0]);
+    EXPECT_EQ(view.Rows[k].Cells[kPopularityColumn], PopularityCell(expected[k].popularity));
+    EXPECT_EQ(view.Rows[k].Cells[kPastRun1Column], r.PastText[0]);
   }
 
   EXPECT_TRUE(view.Marked);
   EXPECT_EQ(view.Marks, (MarkHorses{1, 2, 4, 6, 3, 5}));
   EXPECT_EQ(view.MarkPositions, (std::vector<int>{1, 2, 5, 3, 6, 4}));
-  EXPECT_EQ(view.Rows[0].Cells[0], MarkCell(1));
-  EXPECT_EQ(view.Rows[4].Cells[0], MarkCell(6));
+  EXPECT_EQ(view.Rows[0].Cells[kMarkColumn], MarkCell(1));
+  EXPECT_EQ(view.Rows[4].Cells[kMarkColumn], MarkCell(6));
   EXPECT_EQ(view.Rows[3].Sort.MarkPosition, 3);
   EXPECT_EQ(view.Rows[0].Sort.TotalPoints, 15.0);
 
@@ -102,15 +102,15 @@ TEST_F(RaceViewTest, RaceWithParametersOddsAndMarks) {
   EXPECT_FALSE(view.BetDetails.empty());
 
   // Cells and colours of the grid.
-  EXPECT_EQ(view.Rows[1].Cells[2], HorseNumberCell(2));
+  EXPECT_EQ(view.Rows[1].Cells[kHorseNumberColumn], HorseNumberCell(2));
   EXPECT_EQ(view.Rows[1].Bracket, "2");
   EXPECT_EQ(view.Rows[0].TypePicture, 3);
   EXPECT_EQ(view.Rows[4].TypePicture, std::nullopt);
-  EXPECT_EQ(view.Rows[4].Cells[4], "<BR>");
-  EXPECT_EQ(view.Rows[4].Colours[4].Background, kGrey);
-  EXPECT_EQ(view.Rows[0].Colours[4].Background, kWhite);
-  EXPECT_EQ(view.Rows[1].Colours[1], (CellColours{kWhite, kBlack}));
-  EXPECT_EQ(view.Rows[1].PrintColours[2].Font, std::nullopt);
+  EXPECT_EQ(view.Rows[4].Cells[kPatternColumn], "<BR>");
+  EXPECT_EQ(view.Rows[4].Colours[kPatternColumn].Background, kGrey);
+  EXPECT_EQ(view.Rows[0].Colours[kPatternColumn].Background, kWhite);
+  EXPECT_EQ(view.Rows[1].Colours[kBracketColumn], (CellColours{kWhite, kBlack}));
+  EXPECT_EQ(view.Rows[1].PrintColours[kHorseNumberColumn].Font, std::nullopt);
   // Horse 1 ran on Jan 1: more than three months before the race.
   EXPECT_EQ(view.Rows[0].RestBorder, (std::array<bool, 3>{true, false, false}));
   EXPECT_EQ(view.Rows[1].RestBorder, (std::array<bool, 3>{false, false, false}));
@@ -130,9 +130,11 @@ TEST_F(RaceViewTest, RaceWithoutParametersOrOdds) {
   EXPECT_EQ(view.MarkPositions, (std::vector<int>{99, 99, 99, 99}));
   EXPECT_EQ(view.Bets.Lists.FormationPattern, kFormationsB1B2);  // kept from the race before
   EXPECT_FALSE(view.Bets.Lists.HasBets());
+  const int empty[] = {kMarkColumn,     kTypeColumn,         kPopularityColumn,
+                       kWinPointsColumn, kReturnPointsColumn, kTotalPointsColumn};
   for (const auto& row : view.Rows) {
-    for (int c : {0, 5, 6, 7, 8, 9}) EXPECT_EQ(row.Cells[c], "") << c;
-    EXPECT_NE(row.Cells[4], "<BR>");
+    for (int c : empty) EXPECT_EQ(row.Cells[c], "") << c;
+    EXPECT_NE(row.Cells[kPatternColumn], "<BR>");
   }
 }
 
@@ -157,7 +159,7 @@ TEST_F(RaceViewTest, ManualModeReadsTheUserFile) {
   RaceView view = Compute(0, true);
   EXPECT_EQ(Popularities(view), (std::vector<int>(6, 0)));  // no file yet
   EXPECT_FALSE(view.Marked);
-  EXPECT_EQ(view.Rows[0].Colours[6].Background, (Rgb{0xFF, 0xFF, 0xEE}));
+  EXPECT_EQ(view.Rows[0].Colours[kPopularityColumn].Background, (Rgb{0xFF, 0xFF, 0xEE}));
 
   ASSERT_TRUE(WriteUserPopularity(ProgramFolder(root_), card_.Summary(0), std::vector<int>{1, 2, 3, 4, 5, 6}));
   view = Compute(0, true);
@@ -172,35 +174,59 @@ TEST_F(RaceViewTest, ApplyPopularityRedoesMarksAndBets) {
   EXPECT_TRUE(view.UserOddsMode);
   EXPECT_EQ(Popularities(view), (std::vector<int>{3, 1, 5, 2, 6, 4}));
   EXPECT_EQ(view.Marks, (MarkHorses{1, 2, 4, 6, 3, 5}));
-  EXPECT_EQ(view.Rows[0].Colours[6].Background, (Rgb{0xFF, 0xFF, 0xEE}));
+  EXPECT_EQ(view.Rows[0].Colours[kPopularityColumn].Background, (Rgb{0xFF, 0xFF, 0xEE}));
 
   ApplyPopularity(view, true, PopularityRanks{{0, 1, 2, 3, 4, 5}, true});  // horse 1 without popularity
   EXPECT_FALSE(view.Marked);
   EXPECT_EQ(view.Marks, (MarkHorses{}));
-  EXPECT_EQ(view.Rows[0].Cells[0], "");
-  EXPECT_EQ(view.Rows[1].Cells[6], PopularityCell(1));
+  EXPECT_EQ(view.Rows[0].Cells[kMarkColumn], "");
+  EXPECT_EQ(view.Rows[1].Cells[kPopularityColumn], PopularityCell(1));
   EXPECT_FALSE(view.Bets.Lists.HasBets());
 
   ApplyPopularity(view, false, ClearedPopularity(6));
-  EXPECT_EQ(view.Rows[1].Cells[6], "");
+  EXPECT_EQ(view.Rows[1].Cells[kPopularityColumn], "");
   EXPECT_EQ(view.Rows[1].Sort.Popularity, 0);
 }
 
-TEST_F(RaceViewTest, EditedPopularityCountsOnceEveryCellIsFilled) {
+TEST_F(RaceViewTest, EnteredPopularityCountsOnceEveryCellIsFilled) {
   RaceView view = Compute(0, true);
-  const std::vector<const char*> items = {"6位", "5位", "4位", "3位", "2位"};
-  for (size_t k = 0; k < items.size(); ++k) EXPECT_FALSE(EditPopularity(view, static_cast<int>(k) + 1, Sjis(items[k])));
+  for (const RaceGridRow& row : view.Rows) EXPECT_EQ(row.PopularityEntry, std::nullopt) << "no file: empty cells";
+  for (int horse = 1; horse <= 5; ++horse) EXPECT_FALSE(EnterPopularity(view, horse, 7 - horse));
+  EXPECT_EQ(view.Rows[0].PopularityEntry, 6);
+  EXPECT_EQ(view.Rows[0].Cells[kPopularityColumn], EditedPopularityCell(6));
+  EXPECT_EQ(Popularities(view), (std::vector<int>(6, 0))) << "ranks count only once every cell holds one";
   EXPECT_FALSE(view.Marked);
-  EXPECT_TRUE(EditPopularity(view, 6, Sjis("1位")));
+  EXPECT_TRUE(EnterPopularity(view, 6, 1));
   EXPECT_EQ(Popularities(view), (std::vector<int>{6, 5, 4, 3, 2, 1}));
-  EXPECT_EQ(view.Rows[5].Cells[6], EditedPopularityCell(Sjis("1位")));
+  EXPECT_EQ(view.Popularity.Ranks, (std::vector<int>{6, 5, 4, 3, 2, 1}));
+  EXPECT_TRUE(view.Popularity.Shown);
+  EXPECT_EQ(view.Rows[5].Cells[kPopularityColumn], EditedPopularityCell(1));
   EXPECT_EQ(view.Rows[5].Sort.Popularity, 1);
   EXPECT_TRUE(view.Marked);
 
-  EXPECT_FALSE(EditPopularity(view, 3, ""));  // emptied: ranks and marks stay until filled again
+  EXPECT_FALSE(EnterPopularity(view, 3, 0));  // emptied: ranks and marks stay until filled again
+  EXPECT_EQ(view.Rows[2].PopularityEntry, std::nullopt);
+  EXPECT_EQ(view.Rows[2].Cells[kPopularityColumn], "");
   EXPECT_EQ(Popularities(view), (std::vector<int>{6, 5, 4, 3, 2, 1}));
   EXPECT_TRUE(view.Marked);
-  EXPECT_FALSE(EditPopularity(view, 7, Sjis("1位")));
+  EXPECT_FALSE(EnterPopularity(view, 7, 1));
+  EXPECT_FALSE(EnterPopularity(view, 0, 1));
+}
+
+TEST_F(RaceViewTest, ARankOfZeroReadFromTheFileFillsItsCell) {
+  ASSERT_TRUE(WriteUserPopularity(ProgramFolder(root_), card_.Summary(0), std::vector<int>{0, 2, 3, 4, 5, 6}));
+  RaceView view = Compute(0, true);
+  EXPECT_EQ(view.Rows[0].PopularityEntry, 0);
+  EXPECT_EQ(view.Rows[0].Cells[kPopularityColumn], PopularityCell(0));
+  EXPECT_TRUE(EnterPopularity(view, 2, 1)) << "every cell holds a rank, 0 included";
+  EXPECT_EQ(Popularities(view), (std::vector<int>{0, 1, 3, 4, 5, 6}));
+}
+
+TEST_F(RaceViewTest, PopularityReadInEitherMode) {
+  EXPECT_EQ(ReadRacePopularity(card_, 0, ProgramFolder(root_), false), ReadPopularity(card_.OddsFor(0), 6));
+  EXPECT_EQ(ReadRacePopularity(card_, 0, ProgramFolder(root_), true), std::nullopt) << "no user file yet";
+  ASSERT_TRUE(WriteUserPopularity(ProgramFolder(root_), card_.Summary(0), std::vector<int>{6, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(ReadRacePopularity(card_, 0, ProgramFolder(root_), true), (PopularityRanks{{6, 5, 4, 3, 2, 1}, true}));
 }
 
 TEST_F(RaceViewTest, Failures) {
