@@ -19,8 +19,17 @@ namespace {
 
 TEST(TaxIncludedPrice, KnownPrices) {
   const std::pair<int, std::int64_t> cases[] = {
-      {0, 0},     {100, 105}, {200, 210}, {10, 10},   {30, 31},       {70, 74},
-      {210, 220}, {1, 1},     {-100, -105}, {-30, -31}, {INT_MAX, 2254857829},
+      {0, 0},
+      {100, 105},
+      {200, 210},
+      {10, 10},
+      {30, 31},
+      {70, 74},
+      {210, 220},
+      {1, 1},
+      {-100, -105},
+      {-30, -31},
+      {INT_MAX, 2254857829},
   };
   for (const auto& [price, yen] : cases) EXPECT_EQ(TaxIncludedPrice(price), yen) << price;
 }
@@ -47,8 +56,8 @@ TEST(TaxIncludedPrice, AgreesWithExtendedPrecisionAroundEveryHalf) {
 ServiceSettings Settings(std::string_view text) { return ServiceSettings(ToCp932(text)); }
 
 TEST(ServiceSettings, ReadsEveryLineOfAKeyInFileOrder) {
-  const ServiceSettings settings = Settings(
-      "[OZZ]\r\nFILE=b.lzh\r\nPRICE=100\r\nFILE=a.lzh\r\n[other]\r\nFILE=x\r\n[ozz]\r\nfile=c.lzh\r\n");
+  const ServiceSettings settings =
+      Settings("[OZZ]\r\nFILE=b.lzh\r\nPRICE=100\r\nFILE=a.lzh\r\n[other]\r\nFILE=x\r\n[ozz]\r\nfile=c.lzh\r\n");
   EXPECT_EQ(settings.Values("OZZ", "FILE"), (std::vector<std::string>{"b.lzh", "a.lzh", "c.lzh"}));
   EXPECT_EQ(settings.Value("Ozz", "price"), "100");
   EXPECT_EQ(settings.Value("OZZ", "PATHB"), "");
@@ -143,15 +152,15 @@ std::vector<std::string> Names(const std::vector<TRvx>& rows) {
 }
 
 TEST(BuildFileList, SkipsListedAndLocalFiles) {
-  const std::vector<TRvx> entries = {Entry("hb070520.lzh"), Entry("j070520.lzh"), Entry("hb070520.lzh"),
+  const std::vector<TRvx> entries = {Entry("hb070520.lzh"), Entry("j070520.lzh"),  Entry("hb070520.lzh"),
                                      Entry("hb070527.lzh"), Entry("HB070603.lzh"), Entry("hz070610.lzh"),
                                      Entry("hb070617.lzh"), Entry("hb070624.lzh")};
   const struct {
     std::vector<std::string> local;
     std::vector<std::string> offered;
   } cases[] = {
-      {{}, {"hb070520.lzh", "j070520.lzh", "hb070527.lzh", "HB070603.lzh", "hz070610.lzh", "hb070617.lzh",
-            "hb070624.lzh"}},
+      {{},
+       {"hb070520.lzh", "j070520.lzh", "hb070527.lzh", "HB070603.lzh", "hz070610.lzh", "hb070617.lzh", "hb070624.lzh"}},
       {{"hz070520.lzh", "J070520.lzh", "hz070603.lzh", "hb070610.lzh", "hz070617.LZH", "hb070624.lzh"},
        {"j070520.lzh", "hb070527.lzh", "HB070603.lzh", "hz070610.lzh", "hb070617.lzh"}},
   };
@@ -166,9 +175,9 @@ TEST(FileListCaption, SaysWhetherThereIsAnything) {
 class LocalFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::path(::testing::TempDir()) /
-            ("service_files_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ =
+        std::filesystem::path(::testing::TempDir()) / ("service_files_" + std::to_string(::getpid()) + "_" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(root_ / "RVX" / "2007" / "05");
   }
   void TearDown() override { std::filesystem::remove_all(root_); }

@@ -106,15 +106,15 @@ TEST_F(HttpTest, CredentialsNeverGoToAPlainAddress) {
   EXPECT_EQ(text.Error->Kind, HttpFailure::Refused);
   EXPECT_EQ(text.Text, "0\r\n");
 
-  const auto file = FetchToFile(BiglobeAccount(kMember), HttpUrl("/data/m/hb260524.lzh"), folder_ / "a.lzh", Trusting());
+  const auto file =
+      FetchToFile(BiglobeAccount(kMember), HttpUrl("/data/m/hb260524.lzh"), folder_ / "a.lzh", Trusting());
   ASSERT_FALSE(file);
   EXPECT_EQ(file.error().Kind, HttpFailure::Refused);
   EXPECT_FALSE(std::filesystem::exists(folder_ / "a.lzh"));
 
   // Nor through a redirect from HTTPS to HTTP.
   const std::string target = "http://127.0.0.1:" + std::to_string(Service().HttpPort()) + "/auth/biglobe/";
-  const FetchedText redirected =
-      FetchText(BiglobeAccount(kMember), HttpsUrl("/redirect?to=" + target), Trusting());
+  const FetchedText redirected = FetchText(BiglobeAccount(kMember), HttpsUrl("/redirect?to=" + target), Trusting());
   EXPECT_TRUE(redirected.Error.has_value());
 
   const auto seen = NewRequests();
@@ -127,7 +127,8 @@ TEST_F(HttpTest, AFailedTransferLeavesNoFileAndKeepsAnOlderOne) {
   const struct {
     fake::Injected failure;
     long code;
-  } cases[] = {{fake::Injected::DropMidBody, 200}, {fake::Injected::ServerError, 500}, {fake::Injected::Forbidden, 403}};
+  } cases[] = {
+      {fake::Injected::DropMidBody, 200}, {fake::Injected::ServerError, 500}, {fake::Injected::Forbidden, 403}};
   for (const auto& c : cases) {
     Service().FailNext(1, c.failure);
     const auto fresh = FetchToFile(BiglobeAccount(kMember), url, folder_ / "fresh.lzh", Trusting());
@@ -179,10 +180,8 @@ TEST_F(HttpTest, ProxyCredentialsGoOnlyWithBothValues) {
     bool viaProxy;
     const char* proxyAuthorization;
   } cases[] = {
-      {"127.0.0.1", "someone", "", true, ""},
-      {"127.0.0.1", "", "secret", true, ""},
-      {" 127.0.0.1 ", "someone", " ", true, ""},
-      {"127.0.0.1", "someone", "secret", true, "c29tZW9uZTpzZWNyZXQ="},
+      {"127.0.0.1", "someone", "", true, ""},    {"127.0.0.1", "", "secret", true, ""},
+      {" 127.0.0.1 ", "someone", " ", true, ""}, {"127.0.0.1", "someone", "secret", true, "c29tZW9uZTpzZWNyZXQ="},
       {"  ", "someone", "secret", false, ""},
   };
   for (const auto& c : cases) {
@@ -207,8 +206,8 @@ TEST(GaugePercent, RoundsHalvesToEvenAndStaysWithoutATotal) {
     std::uint64_t total;
     std::optional<int> percent;
   } cases[] = {
-      {0, 100, 0}, {50, 100, 50}, {100, 100, 100}, {1, 8, 12}, {3, 8, 38}, {5, 8, 62}, {1, 3, 33}, {2, 3, 67},
-      {1, 200, 0}, {3, 200, 2}, {150, 100, 100}, {7, 0, std::nullopt},
+      {0, 100, 0}, {50, 100, 50}, {100, 100, 100}, {1, 8, 12},  {3, 8, 38},      {5, 8, 62},
+      {1, 3, 33},  {2, 3, 67},    {1, 200, 0},     {3, 200, 2}, {150, 100, 100}, {7, 0, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(GaugePercent(c.received, c.total), c.percent) << c.received << "/" << c.total;
 }

@@ -38,11 +38,11 @@ TEST(PasswordCipher, ReadsTheLastByteAsThePaddingLength) {
     const char* stored;
     const char* password;
   } cases[] = {
-      {"SKjtpZ42J8Woj9413MDw7Q==", ""},  // last byte 0
-      {"zIkpl+x2l7rmfhNPp76bCA==", ""},  // last byte 17
+      {"SKjtpZ42J8Woj9413MDw7Q==", ""},               // last byte 0
+      {"zIkpl+x2l7rmfhNPp76bCA==", ""},               // last byte 17
       {"4iV936I4aZ4fgjrqLQIzIw==", "abcdefghijklm"},  // ends 01 02 03: three bytes dropped, the others not checked
-      {"xCK10oNlwSMsNvCSWFCzjQ==", ""},  // a padding block alone: all sixteen bytes dropped
-      {"7M2eqgeW3d9O1xL+sQcK0cQitdKDZcEjLDbwklhQs40", "abcdefghijklmnop"},  // "=" may be missing
+      {"xCK10oNlwSMsNvCSWFCzjQ==", ""},               // a padding block alone: all sixteen bytes dropped
+      {"7M2eqgeW3d9O1xL+sQcK0cQitdKDZcEjLDbwklhQs40", "abcdefghijklmnop"},     // "=" may be missing
       {"=7M2eqgeW3d9O1x=L+sQcK0cQitdKDZcEjLDbwklhQs40=", "abcdefghijklmnop"},  // and is skipped anywhere
   };
   for (const auto& c : cases) {
@@ -74,7 +74,8 @@ TEST(Base64, EncodesAndDecodesEveryRemainder) {
     std::string bytes;
     const char* text;
   } cases[] = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xFB\xFF", 2), "+/8="},
+      {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+      {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xFB\xFF", 2), "+/8="},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Base64Encode(c.bytes), c.text);

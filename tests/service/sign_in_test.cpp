@@ -141,7 +141,8 @@ TEST_F(SignInTest, SettingsFileNeverArrives) {
 }
 
 TEST_F(SignInTest, APriceThatIsNoNumberStopsTheSignIn) {
-  Service().SetSettingsText(Service().SettingsText() + "[SUNDBL_SYUTSUBA+KYOUSOUBA]\r\nPRICE=100,2O0\r\nFILE=hs.lzh\r\n");
+  Service().SetSettingsText(Service().SettingsText() +
+                            "[SUNDBL_SYUTSUBA+KYOUSOUBA]\r\nPRICE=100,2O0\r\nFILE=hs.lzh\r\n");
   const auto member = SignIn(kBiglobe, kMember);
   ASSERT_FALSE(member.has_value());
   EXPECT_EQ(member.error(), "'2O0' は有効な整数ではありません");

@@ -40,11 +40,11 @@ std::string SettingsFor(int httpsPort, const std::vector<Archive>& archives) {
   const std::string host = std::string(kHost) + ":" + std::to_string(httpsPort);
   std::string cards;
   std::string odds;
-  for (const auto& archive : archives) (archive.Name.starts_with("j") ? odds : cards) += "FILE=" + archive.Name + "\r\n";
+  for (const auto& archive : archives)
+    (archive.Name.starts_with("j") ? odds : cards) += "FILE=" + archive.Name + "\r\n";
   return "[SITE_AUTH]\r\nURLB=" + host + "/auth/biglobe/\r\nURLN=" + host + "/auth/nifty/\r\n" +
          "[SITE_DATA_GUEST]\r\nURLB=" + host + "/data/guest/biglobe/\r\nURLN=" + host + "/data/guest/nifty/\r\n" +
-         "[SITE_DATA_MEMBER]\r\nURLB=" + host + "/data/member/biglobe/\r\nURLN=" + host +
-         "/data/member/nifty/\r\n" +
+         "[SITE_DATA_MEMBER]\r\nURLB=" + host + "/data/member/biglobe/\r\nURLN=" + host + "/data/member/nifty/\r\n" +
          "[SYUTSUBA+KYOUSOUBA_ALL]\r\nPATHB=guest/,member/\r\nPATHN=guest/,member/\r\nPRICE=300,200\r\n" + cards +
          "[OZZ]\r\nPATHB=odds/\r\nPATHN=odds/\r\nPRICE=100,70\r\n" + odds;
 }
@@ -53,7 +53,8 @@ std::string FramePage() {
   return ToCp932(
       "<html><head><title>RavoriaOnLine</title></head>\r\n"
       "<frameset rows=\"80,*\"><frame src=\"menu.html\"><frame src=\"main.html\">\r\n"
-      "<noframes>このページにはフレームが使用されていますが、お使いのブラウザではサポートされていません。</noframes>\r\n"
+      "<noframes>このページにはフレームが使用されていますが、お使いのブラウザではサポートされていません。</"
+      "noframes>\r\n"
       "</frameset></html>\r\n");
 }
 
@@ -91,14 +92,14 @@ struct FakeDataService::State {
 };
 
 void FakeDataService::State::Install(httplib::Server& server, bool tls) {
-  server.set_pre_routing_handler(
-      [this, tls](const httplib::Request& request, httplib::Response& response) {
-        return Intercept(request, response, tls);
-      });
-  server.Get(kAnyOrigin + "/keibaguest/settei/settei\\.txt", [this](const httplib::Request&, httplib::Response& response) {
-    const std::lock_guard lock(mutex);
-    response.set_content(settings, "text/plain");
+  server.set_pre_routing_handler([this, tls](const httplib::Request& request, httplib::Response& response) {
+    return Intercept(request, response, tls);
   });
+  server.Get(kAnyOrigin + "/keibaguest/settei/settei\\.txt",
+             [this](const httplib::Request&, httplib::Response& response) {
+               const std::lock_guard lock(mutex);
+               response.set_content(settings, "text/plain");
+             });
   server.Get(kAnyOrigin + "/redirect", [](const httplib::Request& request, httplib::Response& response) {
     response.set_redirect(request.get_param_value("to"));
   });
@@ -115,7 +116,7 @@ void FakeDataService::State::Install(httplib::Server& server, bool tls) {
 }
 
 httplib::Server::HandlerResponse FakeDataService::State::Intercept(const httplib::Request& request,
-                                                                  httplib::Response& response, bool tls) {
+                                                                   httplib::Response& response, bool tls) {
   const std::lock_guard lock(mutex);
   seen.push_back({request.method, request.target, request.version, request.get_header_value("Authorization"),
                   request.get_header_value("Proxy-Authorization"), tls});
@@ -183,14 +184,13 @@ void FakeDataService::State::AnswerArchive(const httplib::Request& request, http
     response.set_content(it->Bytes, "application/octet-stream");
     return;
   }
-  response.set_content_provider(
-      it->Bytes.size(), "application/octet-stream",
-      [bytes = &it->Bytes, chunk = chunkBytes, wait = pause](std::size_t offset, std::size_t length,
-                                                             httplib::DataSink& sink) {
-        sink.write(bytes->data() + offset, std::min(length, chunk));
-        if (wait.count() > 0) std::this_thread::sleep_for(wait);
-        return true;
-      });
+  response.set_content_provider(it->Bytes.size(), "application/octet-stream",
+                                [bytes = &it->Bytes, chunk = chunkBytes, wait = pause](
+                                    std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                  sink.write(bytes->data() + offset, std::min(length, chunk));
+                                  if (wait.count() > 0) std::this_thread::sleep_for(wait);
+                                  return true;
+                                });
 }
 
 void FakeDataService::State::Start(httplib::Server& server) {

@@ -77,9 +77,9 @@ std::expected<void, HttpError> Transfer(const TransferRequest& request, const Ht
   const Account& account = request.Sender;
   const bool credentials = request.BasicAuthentication && !(account.UserId.empty() && account.Password.empty());
   if (credentials && !IsHttps(request.Url)) {
-    return std::unexpected(Failure(HttpFailure::Refused, 0,
-                                   "ユーザーIDとパスワードは暗号化されない接続 (http://) では送りません: " +
-                                       request.Url));
+    return std::unexpected(
+        Failure(HttpFailure::Refused, 0,
+                "ユーザーIDとパスワードは暗号化されない接続 (http://) では送りません: " + request.Url));
   }
 
   InitialiseCurlOnce();
@@ -141,7 +141,8 @@ std::expected<void, HttpError> Transfer(const TransferRequest& request, const Ht
   const CURLcode result = curl_easy_perform(curl);
   long code = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-  if (result == CURLE_ABORTED_BY_CALLBACK) return std::unexpected(Failure(HttpFailure::Aborted, code, "中止しました。"));
+  if (result == CURLE_ABORTED_BY_CALLBACK)
+    return std::unexpected(Failure(HttpFailure::Aborted, code, "中止しました。"));
   if (result != CURLE_OK) {
     const std::string detail = errorText[0] != '\0' ? errorText : curl_easy_strerror(result);
     return std::unexpected(Failure(HttpFailure::Failed, code, "通信に失敗しました (" + detail + "): " + request.Url));

@@ -53,9 +53,8 @@ std::string TotalQuestion(std::int64_t total) {
          "円(税込)になります。\r\n\r\nダウンロードしてもよろしいですか？";
 }
 
-DownloadOutcome RunDownloads(const std::vector<DownloadRow>& rows, const Account& account,
-                             const DownloadPlaces& places, const HttpSettings& settings,
-                             const DownloadCallbacks& callbacks) {
+DownloadOutcome RunDownloads(const std::vector<DownloadRow>& rows, const Account& account, const DownloadPlaces& places,
+                             const HttpSettings& settings, const DownloadCallbacks& callbacks) {
   std::error_code ec;
   if (!std::filesystem::is_directory(places.Folder, ec)) {
     std::filesystem::create_directory(places.Folder, ec);

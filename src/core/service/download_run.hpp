@@ -32,9 +32,10 @@ struct DownloadPlaces {
   std::filesystem::path BillingLog;  // program folder + kBillingLogName
 };
 
+// Every callback but Progress must be set.
 struct DownloadCallbacks {
   std::function<void(const TRvx& file)> Starting;  // before the first attempt at a file
-  TransferProgress Progress;                        // may abort the run
+  TransferProgress Progress;                       // may abort the run
   // After the third failed attempt at a file (UTF-8 question); true tries a fourth time.
   std::function<bool(const std::string& question)> AskRetry;
   std::function<void(const std::string& message)> Tell;  // a message that ends the run, or a log failure (UTF-8)
@@ -50,8 +51,7 @@ struct DownloadOutcome {
   std::optional<std::filesystem::path> ArchiveToImport;
 };
 
-DownloadOutcome RunDownloads(const std::vector<DownloadRow>& rows, const Account& account,
-                             const DownloadPlaces& places, const HttpSettings& settings,
-                             const DownloadCallbacks& callbacks);
+DownloadOutcome RunDownloads(const std::vector<DownloadRow>& rows, const Account& account, const DownloadPlaces& places,
+                             const HttpSettings& settings, const DownloadCallbacks& callbacks);
 
 }  // namespace orvane

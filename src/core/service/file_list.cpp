@@ -34,8 +34,7 @@ bool IsPlainFileName(std::string_view name) {
 bool IsOnDisk(const TRvx& entry, const std::vector<std::string>& localNames) {
   const std::string_view name = entry.FileName;
   return std::ranges::any_of(localNames, [name](std::string_view local) {
-    return local == name ||
-           (local.starts_with("hz") && name.starts_with("hb") && local.substr(2) == name.substr(2));
+    return local == name || (local.starts_with("hz") && name.starts_with("hb") && local.substr(2) == name.substr(2));
   });
 }
 

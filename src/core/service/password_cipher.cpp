@@ -37,7 +37,8 @@ std::string Transform(std::string_view input, bool encrypt) {
   int written = 0;
   int finalWritten = 0;
   const bool ok =
-      context && EVP_CipherInit_ex(context.get(), EVP_aes_256_ecb(), nullptr, key.data(), nullptr, encrypt ? 1 : 0) == 1 &&
+      context &&
+      EVP_CipherInit_ex(context.get(), EVP_aes_256_ecb(), nullptr, key.data(), nullptr, encrypt ? 1 : 0) == 1 &&
       EVP_CIPHER_CTX_set_padding(context.get(), 0) == 1 &&
       EVP_CipherUpdate(context.get(), reinterpret_cast<unsigned char*>(output.data()), &written,
                        reinterpret_cast<const unsigned char*>(input.data()), static_cast<int>(input.size())) == 1 &&
@@ -61,7 +62,8 @@ std::expected<std::string, std::string> DecryptPassword(std::string_view stored)
   if (stored.empty()) return std::string();
   const auto data = Base64Decode(stored);
   if (!data || data->size() < kBlock || data->size() % kBlock != 0) {
-    return std::unexpected(std::string("保存されているパスワードを読み取れませんでした。パスワードを入力し直してください。"));
+    return std::unexpected(
+        std::string("保存されているパスワードを読み取れませんでした。パスワードを入力し直してください。"));
   }
   std::string plain = Transform(*data, false);
   const auto padding = plain.empty() ? 0u : static_cast<unsigned char>(plain.back());

@@ -10,8 +10,7 @@ namespace {
 
 constexpr int kSettingsAttempts = 3;
 
-constexpr std::string_view kAuthenticationFailure =
-    "認証できませんでした。ユーザーIDとパスワードをお確かめください。";
+constexpr std::string_view kAuthenticationFailure = "認証できませんでした。ユーザーIDとパスワードをお確かめください。";
 
 }  // namespace
 
@@ -27,8 +26,8 @@ std::expected<void, std::string> FetchSettingsFile(const std::string& url, const
     if (fetched) return {};
     if (fetched.error().Kind == HttpFailure::Aborted) return std::unexpected(fetched.error().Message);
   }
-  return std::unexpected(std::string(
-      "RavoriaOnLineの設定ファイルが取得できませんでした。\r\n\r\nもう一度認証をやり直してください。"));
+  return std::unexpected(
+      std::string("RavoriaOnLineの設定ファイルが取得できませんでした。\r\n\r\nもう一度認証をやり直してください。"));
 }
 
 std::optional<Membership> DecideMembership(std::string_view provider, std::string_view userId,

@@ -1,6 +1,7 @@
 #include "core/service/tax_price.hpp"
 
 #include <bit>
+#include <cstdlib>
 #include <compare>
 
 namespace orvane {
@@ -27,8 +28,7 @@ Wide Multiply(std::uint64_t a, std::uint64_t b) {
   const std::uint64_t highLow = aHigh * bLow;
   const std::uint64_t lowHigh = aLow * bHigh;
   const std::uint64_t middle = (lowLow >> 32) + (highLow & 0xFFFFFFFFu) + (lowHigh & 0xFFFFFFFFu);
-  return {aHigh * bHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32),
-          (middle << 32) | (lowLow & 0xFFFFFFFFu)};
+  return {aHigh * bHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32), (middle << 32) | (lowLow & 0xFFFFFFFFu)};
 }
 
 int BitLength(const Wide& x) {
@@ -64,8 +64,7 @@ Wide DivideRoundingHalfEven(const Wide& x, int n) {
 }  // namespace
 
 std::int64_t TaxIncludedPrice(int price) {
-  const std::uint64_t magnitude = price < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(price))
-                                            : static_cast<std::uint64_t>(price);
+  const auto magnitude = static_cast<std::uint64_t>(std::abs(static_cast<std::int64_t>(price)));
   const Wide exact = Multiply(magnitude, kFactorMantissa);  // the product, scaled by 2^63
   const int dropped = BitLength(exact) > kMantissaBits ? BitLength(exact) - kMantissaBits : 0;
   const Wide product = ShiftLeft(DivideRoundingHalfEven(exact, dropped), dropped);
