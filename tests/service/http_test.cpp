@@ -76,6 +76,8 @@ TEST_F(HttpTest, TheRequestCarriesTheFixedHeaders) {
   ASSERT_TRUE(FetchToFile(kAnonymous, HttpUrl("/keibaguest/settei/settei.txt"), folder_ / "settei.txt", {}));
   const auto seen = NewRequests();
   ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].Accept, "text/html, */*");
+  EXPECT_EQ(seen[0].UserAgent, "Mozilla/3.0 (compatible; Indy Library)");
   // Basic authentication is on for files even without an ID; nothing secret goes out.
   EXPECT_EQ(seen[0].Authorization, "Basic " + Base64Encode(":"));
   EXPECT_EQ(ReadFile(folder_ / "settei.txt"), Service().SettingsText());
@@ -120,6 +122,17 @@ TEST_F(HttpTest, CredentialsNeverGoToAPlainAddress) {
   const auto seen = NewRequests();
   ASSERT_EQ(seen.size(), 1u);  // the redirect only
   EXPECT_TRUE(seen[0].Tls);
+}
+
+TEST_F(HttpTest, RedirectsAreFollowed) {
+  const std::string archive = HttpsUrl("/data/m/j260524.lzh");
+  ASSERT_TRUE(FetchToFile(BiglobeAccount(kMember), HttpsUrl("/redirect?to=" + archive), folder_ / "a.lzh", Trusting()));
+  EXPECT_EQ(ReadFile(folder_ / "a.lzh"), ReadFile(Archive("j260524.lzh")));
+
+  // Without an ID or password a plain address may follow.
+  const std::string settings = HttpUrl("/keibaguest/settei/settei.txt");
+  ASSERT_TRUE(FetchToFile(kAnonymous, HttpsUrl("/redirect?to=" + settings), folder_ / "s.txt", Trusting()));
+  EXPECT_EQ(ReadFile(folder_ / "s.txt"), Service().SettingsText());
 }
 
 TEST_F(HttpTest, AFailedTransferLeavesNoFileAndKeepsAnOlderOne) {

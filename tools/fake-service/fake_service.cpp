@@ -118,7 +118,8 @@ void FakeDataService::State::Install(httplib::Server& server, bool tls) {
 httplib::Server::HandlerResponse FakeDataService::State::Intercept(const httplib::Request& request,
                                                                    httplib::Response& response, bool tls) {
   const std::lock_guard lock(mutex);
-  seen.push_back({request.method, request.target, request.version, request.get_header_value("Authorization"),
+  seen.push_back({request.method, request.target, request.version, request.get_header_value("Accept"),
+                  request.get_header_value("User-Agent"), request.get_header_value("Authorization"),
                   request.get_header_value("Proxy-Authorization"), tls});
   if (failuresLeft == 0) return httplib::Server::HandlerResponse::Unhandled;
   --failuresLeft;

@@ -34,6 +34,8 @@ struct SeenRequest {
   std::string Method;
   std::string Target;   // the path, or the whole address when the request came as to a proxy
   std::string Version;  // "HTTP/1.0" or "HTTP/1.1"
+  std::string Accept;
+  std::string UserAgent;
   std::string Authorization;
   std::string ProxyAuthorization;
   bool Tls = false;
