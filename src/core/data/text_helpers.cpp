@@ -63,9 +63,15 @@ std::string NumberText(std::string_view text) { return std::to_string(LenientInt
 std::string TwoColumn(int value) { return value > 9 ? std::to_string(value) : " " + std::to_string(value); }
 
 std::expected<std::string, ConversionError> TwoColumnStrict(std::string_view text) {
+  const auto value = StrictInt(text);
+  if (!value) return std::unexpected(value.error());
+  return TwoColumn(*value);
+}
+
+std::expected<int, ConversionError> StrictInt(std::string_view text) {
   const auto value = ParseInt(text);
   if (!value) return std::unexpected(ConversionError{"'" + ToUtf8(text) + "' は有効な整数ではありません"});
-  return TwoColumn(*value);
+  return *value;
 }
 
 std::string PadLeft(std::string_view text, size_t width) {

@@ -1,0 +1,157 @@
+#include "core/service/curl_transfer.hpp"
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <memory>
+
+#include "core/data/record.hpp"
+
+namespace orvane {
+namespace {
+
+constexpr const char* kAccept = "Accept: text/html, */*";
+constexpr const char* kUserAgent = "Mozilla/3.0 (compatible; Indy Library)";
+constexpr long kMaxRedirects = 15;
+constexpr long kConnectTimeoutSeconds = 30;
+constexpr long kStalledSeconds = 60;  // less than a byte a second for this long ends the transfer
+
+void InitialiseCurlOnce() {
+  static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+  (void)initialised;
+}
+
+struct EasyCleanup {
+  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct ListFree {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+bool IsHttps(std::string_view url) {
+  constexpr std::string_view scheme = "https://";
+  if (url.size() < scheme.size()) return false;
+  for (size_t i = 0; i < scheme.size(); ++i) {
+    const char c = url[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != scheme[i]) return false;
+  }
+  return true;
+}
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+  const auto& sink = *static_cast<const BodySink*>(user);
+  return sink(std::string_view(data, size * count)) ? size * count : 0;
+}
+
+int ReportProgress(void* user, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+  const auto& progress = *static_cast<const TransferProgress*>(user);
+  return progress(static_cast<std::uint64_t>(received), static_cast<std::uint64_t>(total)) ? 0 : 1;
+}
+
+// Adds the extra CA file to the trust store that already holds the system's.
+CURLcode TrustCaFile(CURL*, void* sslContext, void* user) {
+  const auto& file = *static_cast<const std::string*>(user);
+  X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+  return X509_STORE_load_locations(store, file.c_str(), nullptr) == 1 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+}
+
+void UseProxy(CURL* curl, const HttpProxy& proxy) {
+  const std::string_view server = Trim(proxy.Server);
+  // An empty proxy also keeps curl from taking one from the environment.
+  curl_easy_setopt(curl, CURLOPT_PROXY, std::string(server).c_str());
+  if (server.empty()) return;
+  curl_easy_setopt(curl, CURLOPT_PROXYPORT, static_cast<long>(proxy.Port));
+  if (!Trim(proxy.User).empty() && !Trim(proxy.Password).empty()) {
+    curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, proxy.User.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, proxy.Password.c_str());
+  }
+}
+
+HttpError Failure(HttpFailure kind, long code, std::string message) { return {kind, code, std::move(message)}; }
+
+}  // namespace
+
+std::expected<void, HttpError> Transfer(const TransferRequest& request, const HttpSettings& settings,
+                                        const BodySink& sink, const TransferProgress& progress) {
+  const Account& account = request.Sender;
+  const bool credentials = request.BasicAuthentication && !(account.UserId.empty() && account.Password.empty());
+  if (credentials && !IsHttps(request.Url)) {
+    return std::unexpected(
+        Failure(HttpFailure::Refused, 0,
+                "ユーザーIDとパスワードは暗号化されない接続 (http://) では送りません: " + request.Url));
+  }
+
+  InitialiseCurlOnce();
+  const std::unique_ptr<CURL, EasyCleanup> handle(curl_easy_init());
+  if (!handle) return std::unexpected(Failure(HttpFailure::Failed, 0, "通信の準備ができませんでした。"));
+  CURL* curl = handle.get();
+  const std::unique_ptr<curl_slist, ListFree> headers(curl_slist_append(nullptr, kAccept));
+  char errorText[CURL_ERROR_SIZE] = {};
+  const std::string caFile = settings.CaFile.string();
+
+  curl_easy_setopt(curl, CURLOPT_URL, request.Url.c_str());
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_HTTP_VERSION,
+                   request.Sender.Provider == kNifty ? CURL_HTTP_VERSION_1_0 : CURL_HTTP_VERSION_1_1);
+  UseProxy(curl, settings.Proxy);
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+  // A redirect must not take the credentials to a plain address either.
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, credentials ? "https" : "http,https");
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+  curl_easy_setopt(curl, CURLOPT_USERAGENT, kUserAgent);
+  curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");  // cookies kept for the request and its redirects
+  curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
+
+  curl_easy_setopt(curl, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!caFile.empty()) {
+    curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &caFile);
+    if (curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, TrustCaFile) != CURLE_OK) {
+      return std::unexpected(Failure(HttpFailure::Failed, 0, "この通信ライブラリでは証明書ファイルを追加できません。"));
+    }
+  }
+
+  if (request.BasicAuthentication) {
+    curl_easy_setopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
+    curl_easy_setopt(curl, CURLOPT_USERNAME, account.UserId.c_str());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, account.Password.c_str());
+  }
+  if (request.EmptyPost) {
+    curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, "");
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, 0L);
+  }
+
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  if (progress) {
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, ReportProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progress);
+  }
+
+  const CURLcode result = curl_easy_perform(curl);
+  long code = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+  if (result == CURLE_ABORTED_BY_CALLBACK)
+    return std::unexpected(Failure(HttpFailure::Aborted, code, "中止しました。"));
+  if (result != CURLE_OK) {
+    const std::string detail = errorText[0] != '\0' ? errorText : curl_easy_strerror(result);
+    return std::unexpected(Failure(HttpFailure::Failed, code, "通信に失敗しました (" + detail + "): " + request.Url));
+  }
+  if (code < 200 || code > 299) {
+    return std::unexpected(
+        Failure(HttpFailure::Failed, code, "サーバーの応答 " + std::to_string(code) + ": " + request.Url));
+  }
+  return {};
+}
+
+}  // namespace orvane

@@ -1,0 +1,229 @@
+#include "core/service/http.hpp"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "core/data/cp932.hpp"
+#include "core/service/base64.hpp"
+#include "fake_service_fixture.hpp"
+
+namespace orvane {
+namespace {
+
+using test::kGuest;
+using test::kMember;
+
+Account BiglobeAccount(const fake::FakeAccount& account) {
+  return {std::string(kBiglobe), account.Id, account.Password};
+}
+Account NiftyAccount(const fake::FakeAccount& account) { return {std::string(kNifty), account.Id, account.Password}; }
+const Account kAnonymous{std::string(kBiglobe), "", ""};
+
+class HttpTest : public test::FakeServiceTest {};
+
+TEST_F(HttpTest, FetchTextGivesTheBodyInCrLfLines) {
+  const FetchedText member = FetchText(BiglobeAccount(kMember), HttpsUrl("/auth/biglobe/"), Trusting());
+  EXPECT_FALSE(member.Error.has_value());
+  EXPECT_NE(member.Text.find(ToCp932("このページにはフレームが使用されていますが")), std::string::npos);
+  EXPECT_TRUE(member.Text.ends_with("</frameset></html>\r\n"));
+
+  Service().SetSettingsText("one\ntwo\r\nthree\rfour\n\nlast");
+  const FetchedText settings = FetchText(kAnonymous, HttpUrl("/keibaguest/settei/settei.txt"), {});
+  EXPECT_EQ(settings.Text, "one\r\ntwo\r\nthree\r\nfour\r\n\r\nlast\r\n");
+
+  Service().SetSettingsText("");
+  EXPECT_EQ(FetchText(kAnonymous, HttpUrl("/keibaguest/settei/settei.txt"), {}).Text, "");
+}
+
+TEST_F(HttpTest, FetchTextGivesTheResponseCodeOfAFailure) {
+  const FetchedText refused = FetchText(BiglobeAccount(kGuest), HttpsUrl("/auth/biglobe/"), Trusting());
+  EXPECT_EQ(refused.Text, "403\r\n");
+  ASSERT_TRUE(refused.Error.has_value());
+  EXPECT_EQ(refused.Error->Code, 403);
+
+  const Account wrong{std::string(kBiglobe), kMember.Id, "wrong"};
+  EXPECT_EQ(FetchText(wrong, HttpsUrl("/auth/biglobe/"), Trusting()).Text, "401\r\n");
+
+  const FetchedText nobody = FetchText(kAnonymous, "http://127.0.0.1:1/", {});
+  EXPECT_EQ(nobody.Text, "0\r\n");
+  ASSERT_TRUE(nobody.Error.has_value());
+  EXPECT_EQ(nobody.Error->Kind, HttpFailure::Failed);
+}
+
+TEST_F(HttpTest, NiftyGoesOutAsHttp10AndPostsForFiles) {
+  const std::string archive = HttpsUrl("/data/member/x/hb260524.lzh");
+  ASSERT_FALSE(FetchText(NiftyAccount(kMember), HttpsUrl("/auth/nifty/"), Trusting()).Error);
+  ASSERT_TRUE(FetchToFile(NiftyAccount(kMember), archive, folder_ / "n.lzh", Trusting()));
+  ASSERT_FALSE(FetchText(BiglobeAccount(kMember), HttpsUrl("/auth/biglobe/"), Trusting()).Error);
+  ASSERT_TRUE(FetchToFile(BiglobeAccount(kMember), archive, folder_ / "b.lzh", Trusting()));
+
+  const auto seen = NewRequests();
+  ASSERT_EQ(seen.size(), 4u);
+  const std::pair<const char*, const char*> expected[] = {
+      {"GET", "HTTP/1.0"}, {"POST", "HTTP/1.0"}, {"GET", "HTTP/1.1"}, {"GET", "HTTP/1.1"}};
+  for (size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].Method, expected[i].first) << i;
+    EXPECT_EQ(seen[i].Version, expected[i].second) << i;
+    EXPECT_TRUE(seen[i].Tls);
+    EXPECT_EQ(seen[i].Authorization, "Basic " + Base64Encode("m-user:m-pass"));
+  }
+  EXPECT_EQ(ReadFile(folder_ / "n.lzh"), ReadFile(Archive("hb260524.lzh")));
+  EXPECT_EQ(ReadFile(folder_ / "b.lzh"), ReadFile(Archive("hb260524.lzh")));
+}
+
+TEST_F(HttpTest, TheRequestCarriesTheFixedHeaders) {
+  ASSERT_TRUE(FetchToFile(kAnonymous, HttpUrl("/keibaguest/settei/settei.txt"), folder_ / "settei.txt", {}));
+  const auto seen = NewRequests();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].Accept, "text/html, */*");
+  EXPECT_EQ(seen[0].UserAgent, "Mozilla/3.0 (compatible; Indy Library)");
+  // Basic authentication is on for files even without an ID; nothing secret goes out.
+  EXPECT_EQ(seen[0].Authorization, "Basic " + Base64Encode(":"));
+  EXPECT_EQ(ReadFile(folder_ / "settei.txt"), Service().SettingsText());
+}
+
+TEST_F(HttpTest, CertificateIsCheckedAgainstTheSystemAndTheExtraCaFile) {
+  const FetchedText untrusted = FetchText(BiglobeAccount(kMember), HttpsUrl("/auth/biglobe/"), {});
+  EXPECT_EQ(untrusted.Text, "0\r\n");
+  ASSERT_TRUE(untrusted.Error.has_value());
+  EXPECT_EQ(untrusted.Error->Kind, HttpFailure::Failed);
+  EXPECT_FALSE(FetchToFile(BiglobeAccount(kMember), HttpsUrl("/data/m/hb260524.lzh"), folder_ / "a.lzh", {}));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "a.lzh"));
+  EXPECT_TRUE(NewRequests().empty());
+
+  EXPECT_FALSE(FetchText(BiglobeAccount(kMember), HttpsUrl("/auth/biglobe/"), Trusting()).Error);
+
+  HttpSettings missing;
+  missing.CaFile = folder_ / "no-such.pem";
+  const FetchedText unreadable = FetchText(BiglobeAccount(kMember), HttpsUrl("/auth/biglobe/"), missing);
+  EXPECT_EQ(unreadable.Text, "0\r\n");
+  ASSERT_TRUE(unreadable.Error.has_value());
+  EXPECT_FALSE(unreadable.Error->Message.empty());
+}
+
+TEST_F(HttpTest, CredentialsNeverGoToAPlainAddress) {
+  const FetchedText text = FetchText(BiglobeAccount(kMember), HttpUrl("/auth/biglobe/"), Trusting());
+  ASSERT_TRUE(text.Error.has_value());
+  EXPECT_EQ(text.Error->Kind, HttpFailure::Refused);
+  EXPECT_EQ(text.Text, "0\r\n");
+
+  const auto file =
+      FetchToFile(BiglobeAccount(kMember), HttpUrl("/data/m/hb260524.lzh"), folder_ / "a.lzh", Trusting());
+  ASSERT_FALSE(file);
+  EXPECT_EQ(file.error().Kind, HttpFailure::Refused);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "a.lzh"));
+
+  // Nor through a redirect from HTTPS to HTTP.
+  const std::string target = "http://127.0.0.1:" + std::to_string(Service().HttpPort()) + "/auth/biglobe/";
+  const FetchedText redirected = FetchText(BiglobeAccount(kMember), HttpsUrl("/redirect?to=" + target), Trusting());
+  EXPECT_TRUE(redirected.Error.has_value());
+
+  const auto seen = NewRequests();
+  ASSERT_EQ(seen.size(), 1u);  // the redirect only
+  EXPECT_TRUE(seen[0].Tls);
+}
+
+TEST_F(HttpTest, RedirectsAreFollowed) {
+  const std::string archive = HttpsUrl("/data/m/j260524.lzh");
+  ASSERT_TRUE(FetchToFile(BiglobeAccount(kMember), HttpsUrl("/redirect?to=" + archive), folder_ / "a.lzh", Trusting()));
+  EXPECT_EQ(ReadFile(folder_ / "a.lzh"), ReadFile(Archive("j260524.lzh")));
+
+  // Without an ID or password a plain address may follow.
+  const std::string settings = HttpUrl("/keibaguest/settei/settei.txt");
+  ASSERT_TRUE(FetchToFile(kAnonymous, HttpsUrl("/redirect?to=" + settings), folder_ / "s.txt", Trusting()));
+  EXPECT_EQ(ReadFile(folder_ / "s.txt"), Service().SettingsText());
+}
+
+TEST_F(HttpTest, AFailedTransferLeavesNoFileAndKeepsAnOlderOne) {
+  const std::string url = HttpsUrl("/data/m/hb260524.lzh");
+  const struct {
+    fake::Injected failure;
+    long code;
+  } cases[] = {
+      {fake::Injected::DropMidBody, 200}, {fake::Injected::ServerError, 500}, {fake::Injected::Forbidden, 403}};
+  for (const auto& c : cases) {
+    Service().FailNext(1, c.failure);
+    const auto fresh = FetchToFile(BiglobeAccount(kMember), url, folder_ / "fresh.lzh", Trusting());
+    ASSERT_FALSE(fresh);
+    EXPECT_EQ(fresh.error().Code, c.code);
+    EXPECT_FALSE(fresh.error().Message.empty());
+
+    WriteFile(folder_ / "old.lzh", "old");
+    Service().FailNext(1, c.failure);
+    EXPECT_FALSE(FetchToFile(BiglobeAccount(kMember), url, folder_ / "old.lzh", Trusting()));
+    EXPECT_EQ(ReadFile(folder_ / "old.lzh"), "old");
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{"old.lzh"});
+  }
+  EXPECT_FALSE(FetchToFile(BiglobeAccount(kMember), url, folder_ / "no-folder" / "a.lzh", Trusting()));
+}
+
+TEST_F(HttpTest, ProgressCountsTheBytesAndCanAbort) {
+  Service().SetBodyPace(4096, {});
+  const std::string url = HttpsUrl("/data/m/hb260531.lzh");
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> reports;
+  const auto recorded = FetchToFile(BiglobeAccount(kMember), url, folder_ / "a.lzh", Trusting(),
+                                    [&reports](std::uint64_t received, std::uint64_t total) {
+                                      reports.emplace_back(received, total);
+                                      return true;
+                                    });
+  ASSERT_TRUE(recorded);
+  const std::uint64_t size = test::FakeServiceTest::LargeArchive().size();
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.back(), std::make_pair(size, size));
+  for (size_t i = 1; i < reports.size(); ++i) EXPECT_LE(reports[i - 1].first, reports[i].first);
+
+  const auto aborted = FetchToFile(BiglobeAccount(kMember), url, folder_ / "b.lzh", Trusting(),
+                                   [](std::uint64_t received, std::uint64_t) { return received == 0; });
+  ASSERT_FALSE(aborted);
+  EXPECT_EQ(aborted.error().Kind, HttpFailure::Aborted);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "b.lzh"));
+}
+
+TEST_F(HttpTest, ProxyCredentialsGoOnlyWithBothValues) {
+  fake::FakeDataService proxy({{}, Tls(), {}, 0, 0});
+  const std::string url = HttpUrl("/keibaguest/settei/settei.txt");
+  const struct {
+    const char* server;
+    const char* user;
+    const char* password;
+    bool viaProxy;
+    const char* proxyAuthorization;
+  } cases[] = {
+      {"127.0.0.1", "someone", "", true, ""},    {"127.0.0.1", "", "secret", true, ""},
+      {" 127.0.0.1 ", "someone", " ", true, ""}, {"127.0.0.1", "someone", "secret", true, "c29tZW9uZTpzZWNyZXQ="},
+      {"  ", "someone", "secret", false, ""},
+  };
+  for (const auto& c : cases) {
+    HttpSettings settings;
+    settings.Proxy = {c.server, proxy.HttpPort(), c.user, c.password};
+    const size_t proxySeen = proxy.Requests().size();
+    const size_t serviceSeen = Service().Requests().size();
+    ASSERT_TRUE(FetchToFile(kAnonymous, url, folder_ / "settei.txt", settings)) << c.server << c.user;
+    EXPECT_EQ(proxy.Requests().size() - proxySeen, c.viaProxy ? 1u : 0u) << c.user << "/" << c.password;
+    EXPECT_EQ(Service().Requests().size() - serviceSeen, c.viaProxy ? 0u : 1u);
+    if (!c.viaProxy) continue;
+    const fake::SeenRequest seen = proxy.Requests().back();
+    EXPECT_EQ(seen.Target, url);
+    EXPECT_EQ(seen.ProxyAuthorization, *c.proxyAuthorization ? std::string("Basic ") + c.proxyAuthorization : "")
+        << c.user << "/" << c.password;
+  }
+}
+
+TEST(GaugePercent, RoundsHalvesToEvenAndStaysWithoutATotal) {
+  const struct {
+    std::uint64_t received;
+    std::uint64_t total;
+    std::optional<int> percent;
+  } cases[] = {
+      {0, 100, 0}, {50, 100, 50}, {100, 100, 100}, {1, 8, 12},  {3, 8, 38},      {5, 8, 62},
+      {1, 3, 33},  {2, 3, 67},    {1, 200, 0},     {3, 200, 2}, {150, 100, 100}, {7, 0, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GaugePercent(c.received, c.total), c.percent) << c.received << "/" << c.total;
+}
+
+}  // namespace
+}  // namespace orvane
