@@ -20,6 +20,10 @@ std::string NumberText(std::string_view text);  // decimal text of LenientInt ("
 std::string TwoColumn(int value);  // > 9 as is, otherwise one blank in front (7 -> " 7")
 std::expected<std::string, ConversionError> TwoColumnStrict(std::string_view text);
 
+// The whole text as a decimal integer (leading blanks and a sign allowed, 64 bits);
+// fails on anything else.
+std::expected<long long, ConversionError> StrictInteger(std::string_view text);
+
 std::string PadLeft(std::string_view text, size_t width);   // never cuts
 std::string PadRight(std::string_view text, size_t width);  // never cuts
 std::string ZeroPad(std::string_view text, size_t width);
