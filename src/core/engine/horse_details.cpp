@@ -13,11 +13,11 @@ namespace hf = horse_fields;
 using L = DetailLabel;
 
 constexpr std::array<const char*, kDetailLabels> kLabelNames = {
-    "lblSeinen", "lblUmakigou", "lblSanti", "lblSeisansya", "lblBanusi", "lblChokyosi", "lblSouSyokin", "lblHonSyokin",
-    "lblTiti",   "lblHaha",     "lblHahaTiti", "lblHahaHaha", "lblKyakusitu", "lbl1", "lbl2", "lbl3", "lbl4", "lbl5",
-    "lbl6",      "lbl7",        "lbl8",     "lbl9",          "lbl10",     "lbl1000",     "lbl1200",      "lbl1400",
-    "lbl1600",   "lbl1800",     "lbl2000",  "lbl2200",       "lbl2400",   "lbl1000d",    "lbl1200d",     "lbl1400d",
-    "lbl1600d",  "lbl1800d",    "lbl2000d", "lbl2200d",      "lbl2400d",
+    "lblSeinen", "lblUmakigou", "lblSanti", "lblSeisansya", "lblBanusi", "lblChokyosi", "lblSouSyokin",
+    "lblHonSyokin", "lblTiti", "lblHaha", "lblHahaTiti", "lblHahaHaha", "lblKyakusitu",
+    "lbl1", "lbl2", "lbl3", "lbl4", "lbl5", "lbl6", "lbl7", "lbl8", "lbl9", "lbl10",
+    "lbl1000", "lbl1200", "lbl1400", "lbl1600", "lbl1800", "lbl2000", "lbl2200", "lbl2400",
+    "lbl1000d", "lbl1200d", "lbl1400d", "lbl1600d", "lbl1800d", "lbl2000d", "lbl2200d", "lbl2400d",
 };
 
 // A win/place record label and the record block group(s) it shows; a
@@ -89,16 +89,13 @@ std::string PrizeText(long long yen) {
   return (tenThousands.empty() ? std::string("0") : tenThousands) + unit;
 }
 
-HorseDetailsError Failure(DetailLabel label, std::string message) {
-  return {std::move(message), static_cast<int>(label)};
-}
-
 std::expected<long long, HorseDetailsError> Strict(std::string_view line, const StrictField& field, DetailLabel label) {
   auto value = StrictInteger(hf::At(line, field.span));
   if (!value) {
-    return std::unexpected(Failure(label, std::string(field.name) + " (" + std::to_string(field.span.pos) +
-                                              " バイト目から " + std::to_string(field.span.len) +
-                                              " バイト): " + value.error().message));
+    const std::string where = " (" + std::to_string(field.span.pos) + " バイト目から " +
+                              std::to_string(field.span.len) + " バイト): ";
+    return std::unexpected(
+        HorseDetailsError{field.name + where + value.error().message, static_cast<int>(label)});
   }
   return *value;
 }
@@ -111,9 +108,9 @@ std::expected<void, HorseDetailsError> FillPrizes(HorseDetails& details, std::st
   if (!second) return std::unexpected(second.error());
   details[L::lblSouSyokin] = PrizeText(*first + *second);
 
-  const auto main = Strict(line, kMainPrize, L::lblHonSyokin);
-  if (!main) return std::unexpected(main.error());
-  details[L::lblHonSyokin] = PrizeText(*main);
+  const auto mainPrize = Strict(line, kMainPrize, L::lblHonSyokin);
+  if (!mainPrize) return std::unexpected(mainPrize.error());
+  details[L::lblHonSyokin] = PrizeText(*mainPrize);
   return {};
 }
 

@@ -11,9 +11,6 @@
 
 namespace orvane {
 
-// The map window lists this many runners in its legend.
-inline constexpr int kMapLegendRows = 18;
-
 struct MapPosition {
   double X = 0;  // return points
   double Y = 0;  // win points

@@ -74,6 +74,11 @@ TEST(MapPoints, PositionsAreComparedThroughTheirFifteenDigitTexts) {
   ExpectAt(points[3], 0.4, 4.9);
 }
 
+TEST(MapPoints, APointThatNoStepCanMoveStaysOnTheTakenPosition) {
+  const auto points = MapPoints(ViewOf({{1e300, 1e300}, {1e300, 1e300}, {1e300, 1e300}}), false);
+  for (const MapPoint& point : points) ExpectAt(point, 1e300, 1e300);
+}
+
 TEST(MapPoints, ARunnerWithBothPointsZeroHasNoPointButItsLegend) {
   const auto points = MapPoints(ViewOf({{0, 0}, {0, 0}, {0, 4}, {7, 0}}), true);
   EXPECT_EQ(points[0].Position, std::nullopt);
