@@ -50,7 +50,10 @@ PastRunBlock& PastRunBlock::Corners(std::string_view c1, std::string_view c2, st
   return Put(1455, c1).Put(1457, c2).Put(1459, c3).Put(1461, c4);
 }
 
-HorseRecord::HorseRecord() : FieldBuilder(kHorseLength) { Name("テストホース").Coat("03"); }
+HorseRecord::HorseRecord() : FieldBuilder(kHorseLength) {
+  Name("テストホース").Coat("03").Prizes("0000000000", "0000000000", "0000000000").Career("000000000000");
+  Put(657, std::string(288, '0'));
+}
 
 HorseRecord& HorseRecord::Run(int k, const PastRunBlock& block) {
   for (const auto& [pos, bytes] : block.Fields()) Put(pos + kRunLength * k, bytes);

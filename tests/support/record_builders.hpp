@@ -90,6 +90,27 @@ class PastRunBlock {
   PastRunBlock& Finish(std::string_view code) { return Put(1431, code); }
   PastRunBlock& LastCorner(std::string_view code) { return Put(1461, code); }
   PastRunBlock& Corners(std::string_view c1, std::string_view c2, std::string_view c3, std::string_view c4);
+  PastRunBlock& RaceName(std::string_view utf8) { return PutText(1124, utf8, 14); }
+  PastRunBlock& Grade(std::string_view code) { return Put(1138, code); }
+  PastRunBlock& WeightCondition(std::string_view code) { return Put(1139, code); }
+  PastRunBlock& ClassCode(std::string_view code) { return Put(1165, code); }
+  PastRunBlock& Runners(std::string_view digits) { return Put(1188, digits); }
+  PastRunBlock& Pace(std::string_view code) { return Put(1192, code); }
+  PastRunBlock& Going(std::string_view code) { return Put(1194, code); }
+  PastRunBlock& HorseNumber(std::string_view digits) { return Put(1217, digits); }
+  PastRunBlock& Carried(std::string_view kilograms, std::string_view tenths) {
+    return Put(1307, kilograms).Put(1309, tenths);
+  }
+  PastRunBlock& BodyWeight(std::string_view digits) { return Put(1310, digits); }
+  PastRunBlock& Jockey(std::string_view utf8) { return PutText(1356, utf8, 8); }
+  PastRunBlock& Popularity(std::string_view digits) { return Put(1424, digits); }
+  PastRunBlock& Time(std::string_view mSst) { return Put(1439, mSst); }
+  PastRunBlock& Margin(std::string_view tenths) { return Put(1446, tenths); }
+  PastRunBlock& FurlongTimes(std::string_view first, std::string_view last) {
+    return Put(1449, first).Put(1452, last);
+  }
+  PastRunBlock& Lane(std::string_view code) { return Put(1463, code); }
+  PastRunBlock& Opponent(std::string_view utf8) { return PutText(1581, utf8, 30); }
 
   const std::vector<std::pair<int, std::string>>& Fields() const { return fields_; }
 
@@ -97,12 +118,32 @@ class PastRunBlock {
   std::vector<std::pair<int, std::string>> fields_;  // run-0 position, bytes; later ones win
 };
 
-// Horse record (rvx_uma.kd2) of full length, without past runs.
+// Horse record (rvx_uma.kd2) of full length, without past runs; prizes and
+// every count 0.
 class HorseRecord : public FieldBuilder<HorseRecord> {
  public:
   HorseRecord();
   HorseRecord& Name(std::string_view utf8) { return PutText(8, utf8, 30); }
   HorseRecord& Coat(std::string_view code) { return Put(86, code); }
+  HorseRecord& Birthplace(std::string_view code) { return Put(90, code); }
+  HorseRecord& Marks(std::string_view code) { return Put(93, code); }
+  HorseRecord& Pedigree(std::string_view sire, std::string_view dam, std::string_view damSire,
+                        std::string_view damDam) {
+    return PutText(105, sire, 34).PutText(146, dam, 34).PutText(187, damSire, 34).PutText(228, damDam, 34);
+  }
+  HorseRecord& Owner(std::string_view utf8) { return PutText(344, utf8, 40); }
+  HorseRecord& Breeder(std::string_view utf8) { return PutText(464, utf8, 20); }
+  HorseRecord& Trainer(std::string_view utf8, std::string_view centreCode) {
+    return PutText(526, utf8, 8).Put(534, centreCode);
+  }
+  // Prize money in yen, 10 bytes each: main prize, then the two parts of the total.
+  HorseRecord& Prizes(std::string_view main, std::string_view firstPart, std::string_view secondPart) {
+    return Put(570, main).Put(580, firstPart).Put(610, secondPart);
+  }
+  // Career wins, seconds, thirds and unplaced runs, 3 bytes each.
+  HorseRecord& Career(std::string_view counts12) { return Put(633, counts12); }
+  // Group g (0-35) of the record block: four 2-byte counts; group 1 holds the running-style counts.
+  HorseRecord& RecordGroup(int group, std::string_view counts8) { return Put(657 + 8 * group, counts8); }
   // Places the block as run k (0 = the most recent).
   HorseRecord& Run(int k, const PastRunBlock& block);
 };

@@ -18,8 +18,8 @@ std::string_view SkipLeadingBlanks(std::string_view text) {
 }
 
 // The whole text as a signed decimal integer, leading blanks allowed; nothing
-// for anything else, an out-of-range value included.
-std::optional<int> ParseInt(std::string_view text) {
+// for anything else, a value beyond 64 bits included.
+std::optional<long long> ParseInteger(std::string_view text) {
   text = SkipLeadingBlanks(text);
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -27,16 +27,26 @@ std::optional<int> ParseInt(std::string_view text) {
     text.remove_prefix(1);
   }
   if (text.empty()) return std::nullopt;
+  // Accumulated as a negative number, whose range reaches one further.
   long long value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) return std::nullopt;
+    const int digit = c - '0';
+    if (value < (LLONG_MIN + digit) / 10) return std::nullopt;
+    value = value * 10 - digit;
   }
-  if (negative) value = -value;
-  if (value < INT_MIN || value > INT_MAX) return std::nullopt;
-  return static_cast<int>(value);
+  if (!negative && value == LLONG_MIN) return std::nullopt;
+  return negative ? value : -value;
 }
+
+// As ParseInteger, within the range of int.
+std::optional<int> ParseInt(std::string_view text) {
+  const auto value = ParseInteger(text);
+  if (!value || *value < INT_MIN || *value > INT_MAX) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+std::string NotAnInteger(std::string_view text) { return "'" + ToUtf8(text) + "' は有効な整数ではありません"; }
 
 }  // namespace
 
@@ -70,7 +80,13 @@ std::expected<std::string, ConversionError> TwoColumnStrict(std::string_view tex
 
 std::expected<int, ConversionError> StrictInt(std::string_view text) {
   const auto value = ParseInt(text);
-  if (!value) return std::unexpected(ConversionError{"'" + ToUtf8(text) + "' は有効な整数ではありません"});
+  if (!value) return std::unexpected(ConversionError{NotAnInteger(text)});
+  return *value;
+}
+
+std::expected<long long, ConversionError> StrictInteger(std::string_view text) {
+  const auto value = ParseInteger(text);
+  if (!value) return std::unexpected(ConversionError{NotAnInteger(text)});
   return *value;
 }
 

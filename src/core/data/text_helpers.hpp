@@ -19,9 +19,10 @@ std::string NumberText(std::string_view text);  // decimal text of LenientInt ("
 
 std::string TwoColumn(int value);  // > 9 as is, otherwise one blank in front (7 -> " 7")
 std::expected<std::string, ConversionError> TwoColumnStrict(std::string_view text);
-// The whole text as a signed decimal integer (leading blanks allowed), or the
-// conversion message the user sees.
+// The whole text as a signed decimal integer (leading blanks allowed), in the
+// range of int or of 64 bits; otherwise the conversion message the user sees.
 std::expected<int, ConversionError> StrictInt(std::string_view text);
+std::expected<long long, ConversionError> StrictInteger(std::string_view text);
 
 std::string PadLeft(std::string_view text, size_t width);   // never cuts
 std::string PadRight(std::string_view text, size_t width);  // never cuts

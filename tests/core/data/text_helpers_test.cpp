@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <string>
 
 #include "core/data/cp932.hpp"
@@ -85,6 +86,35 @@ TEST(TwoColumn, StrictTextForm) {
     } else {
       ASSERT_FALSE(result.has_value()) << "'" << c.text << "'";
       EXPECT_NE(result.error().message.find(std::string("'") + c.text + "'"), std::string::npos);
+    }
+  }
+}
+
+TEST(StrictInteger, ReadsSixtyFourBitDecimalsOnly) {
+  const struct {
+    const char* text;
+    std::optional<long long> expected;  // nullopt: conversion error
+  } cases[] = {
+      {"0000123450", 123450},
+      {"9999999999", 9999999999LL},
+      {"  42", 42},
+      {"-7", -7},
+      {"9223372036854775807", LLONG_MAX},
+      {"-9223372036854775808", LLONG_MIN},
+      {"9223372036854775808", std::nullopt},
+      {"          ", std::nullopt},
+      {"", std::nullopt},
+      {"12 ", std::nullopt},
+      {"1a", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto result = StrictInteger(c.text);
+    if (c.expected) {
+      ASSERT_TRUE(result.has_value()) << "'" << c.text << "'";
+      EXPECT_EQ(*result, *c.expected);
+    } else {
+      ASSERT_FALSE(result.has_value()) << "'" << c.text << "'";
+      EXPECT_EQ(result.error().message, std::string("'") + c.text + "' は有効な整数ではありません");
     }
   }
 }
