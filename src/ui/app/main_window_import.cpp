@@ -6,16 +6,11 @@
 #include <QProgressBar>
 
 #include "core/data/archive_import.hpp"
-#include "ui/app/desktop.hpp"
 #include "ui/app/main_window.hpp"
+#include "ui/base/desktop.hpp"
+#include "ui/base/paths.hpp"
 
 namespace orvane::ui {
-namespace {
-
-std::filesystem::path PathOf(const QString& file) { return std::filesystem::path(file.toStdString()); }
-
-}  // namespace
-
 void TfrmOrvane::ImportArchive(const QString& path) {
   ExtractionProgress progress;
   progress.onProgress = [this](int percent) {
@@ -24,7 +19,7 @@ void TfrmOrvane::ImportArchive(const QString& path) {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
   progress.onEnd = [this] { gauData_->setValue(0); };
-  const ImportResult result = orvane::ImportArchive(PathOf(path), Folder(), card_, progress);
+  const ImportResult result = orvane::ImportArchive(PathFromQString(path), Folder(), card_, progress);
   gauData_->setValue(0);
   if (!result.message.empty()) TheDesktop().Inform(this, QString::fromStdString(result.message));
   if (!result.loaded) return;

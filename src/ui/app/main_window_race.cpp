@@ -1,19 +1,18 @@
 // TfrmOrvane: loading the race card, showing a race and sorting its grid.
 #include <QLabel>
+#include <QStatusBar>
 #include <chrono>
 
-#include "core/data/cp932.hpp"
 #include "ui/app/command_menus.hpp"
-#include "ui/app/desktop.hpp"
 #include "ui/app/header_panel.hpp"
 #include "ui/app/main_window.hpp"
+#include "ui/base/desktop.hpp"
+#include "ui/base/text.hpp"
 #include "ui/bets/bet_details_window.hpp"
 #include "ui/view/race_grid_view.hpp"
 
 namespace orvane::ui {
 namespace {
-
-QString Text(const std::string& cp932) { return QString::fromStdString(ToUtf8(cp932)); }
 
 Date Today() { return Date(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())); }
 
@@ -28,7 +27,7 @@ bool TfrmOrvane::LoadRaceCard() {
 
 void TfrmOrvane::RefreshRaceMenu() {
   QStringList captions;
-  for (const std::string& caption : card_.MenuCaptions()) captions << Text(caption);
+  for (const std::string& caption : card_.MenuCaptions()) captions << QStringFromCp932(caption);
   menus_->SetRaces(captions);
 }
 
@@ -43,11 +42,18 @@ void TfrmOrvane::ShowRace(int race) {
   currentRace_ = race;
   race_ = std::move(*view);
   formationPattern_ = race_->Bets.Lists.FormationPattern;
-  header_->Title1()->setText(Text(race_->Summary.TitleText));
-  header_->Title2()->setText(Text(race_->Summary.DescriptionText));
+  header_->Title1()->setText(QStringFromCp932(race_->Summary.TitleText));
+  header_->Title2()->setText(QStringFromCp932(race_->Summary.DescriptionText));
   RenderRace(RowPlacement::Sorted);
   grid_->show();
   FitWindowToRows();
+  // Without its parameter file the race has no points, types, marks or bets: say why.
+  if (race_->MissingParamsFile.empty()) {
+    statusBar()->clearMessage();
+  } else {
+    statusBar()->showMessage(QStringLiteral("パラメータファイルがありません: ") +
+                             QStringFromCp932(race_->MissingParamsFile));
+  }
   if (!race_->ParamsMessage.empty()) TheDesktop().Inform(this, QString::fromStdString(race_->ParamsMessage));
 }
 
@@ -55,7 +61,7 @@ void TfrmOrvane::ShowRace(int race) {
 // from the race on screen.
 void TfrmOrvane::RenderRace(RowPlacement placement) {
   grid_->setUpdatesEnabled(false);
-  header_->Nige()->setText(Text(race_->FrontRunnerLabel));
+  header_->Nige()->setText(QStringFromCp932(race_->FrontRunnerLabel));
   header_->BetPanel().Show(race_->Bets.Panel);
   const std::vector<int> onScreen = grid_->Model().HorseOrder();
   grid_->Model().SetRows(race_->Rows);
@@ -100,7 +106,7 @@ void TfrmOrvane::ToggleUserOddsMode() {
 // saved for the race day and the marks and bets follow them.
 void TfrmOrvane::Grid1ComboChange(int horseNumber, const QString& item) {
   if (!race_ || !userOddsMode_) return;
-  if (EditPopularity(*race_, horseNumber, ToCp932(item.toStdString()))) {
+  if (EditPopularity(*race_, horseNumber, Cp932FromQString(item))) {
     formationPattern_ = race_->Bets.Lists.FormationPattern;
     const auto written = WriteUserPopularity(Folder(), race_->Summary, race_->Popularity.Ranks);
     if (!written) TheDesktop().Inform(this, QString::fromStdString(written.error()));

@@ -1,4 +1,4 @@
-#include "ui/app/desktop.hpp"
+#include "ui/base/desktop.hpp"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -23,6 +23,12 @@ class RealDesktop final : public Desktop {
 
   QString OpenFileName(QWidget* parent, const OpenFileRequest& request) override {
     return QFileDialog::getOpenFileName(parent, request.title, request.folder, request.filters);
+  }
+
+  QString SaveFileName(QWidget* parent, const SaveFileRequest& request) override {
+    const QFileDialog::Options options =
+        request.askBeforeReplacing ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+    return QFileDialog::getSaveFileName(parent, request.title, request.presetName, request.filters, nullptr, options);
   }
 
   void OpenUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
