@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
+#include <QUrl>
 #include <functional>
 
 namespace orvane::ui::test {
@@ -66,6 +67,16 @@ TEST(DesktopTest, TheSaveDialogAsksBeforeReplacingOnlyWhenTold) {
                            });
     EXPECT_TRUE(chosen.isEmpty()) << "cancelled";
   }
+}
+
+// The offscreen platform opens no address at all, as a desktop without a browser.
+TEST(DesktopTest, AnAddressNothingCouldOpenIsReported) {
+  const QUrl page = QUrl::fromLocalFile(QStringLiteral("/nowhere/Orvane.html"));
+  WithModal<QMessageBox>([&] { TheDesktop().OpenUrl(page); },
+                         [&](QMessageBox& box) {
+                           EXPECT_EQ(box.text(), QStringLiteral("ブラウザで開けませんでした:\n/nowhere/Orvane.html"));
+                           box.accept();
+                         });
 }
 
 }  // namespace

@@ -31,7 +31,13 @@ class RealDesktop final : public Desktop {
     return QFileDialog::getSaveFileName(parent, request.title, request.presetName, request.filters, nullptr, options);
   }
 
-  void OpenUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
+  void OpenUrl(const QUrl& url) override {
+    // Without a browser, or one that will not start, nothing would happen at all.
+    if (!QDesktopServices::openUrl(url)) {
+      Inform(QApplication::activeWindow(),
+             QStringLiteral("ブラウザで開けませんでした:\n") + url.toDisplayString(QUrl::PreferLocalFile));
+    }
+  }
 };
 
 std::unique_ptr<Desktop>& Instance() {

@@ -35,6 +35,8 @@ class Desktop {
   virtual QString OpenFileName(QWidget* parent, const OpenFileRequest& request) = 0;
   // The chosen file, or empty when cancelled.
   virtual QString SaveFileName(QWidget* parent, const SaveFileRequest& request) = 0;
+  // In the browser (or the program the desktop opens such addresses with);
+  // says so when nothing could open it.
   virtual void OpenUrl(const QUrl& url) = 0;
 };
 
