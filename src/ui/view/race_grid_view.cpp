@@ -108,8 +108,8 @@ void RaceGridView::keyPressEvent(QKeyEvent* event) {
 
 void RaceGridView::mousePressEvent(QMouseEvent* event) {
   QTableView::mousePressEvent(event);
-  // The first click into an editable cell opens its editor (the grid has no
-  // other edit triggers).
+  // The first click into an editable cell opens its editor (the view's own
+  // mouse triggers want a second click).
   const QModelIndex index = indexAt(event->position().toPoint());
   if (event->button() == Qt::LeftButton && (model_.flags(index) & Qt::ItemIsEditable)) {
     edit(index, AllEditTriggers, event);
