@@ -2,17 +2,16 @@
 #include <QApplication>
 
 #include "ui/app/about_window.hpp"
+#include "ui/app/application_identity.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/app/single_instance.hpp"
-#include "ui/app/skin.hpp"
 #include "ui/app/startup.hpp"
+#include "ui/base/skin.hpp"
 
 int main(int argc, char** argv) {
   using namespace orvane::ui;
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Orvane"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Orvane"));
-  QApplication::setOrganizationName(QStringLiteral("Orvane"));
+  IdentifyApplication();
 
   // A second start raises the first instance's window and ends, without a word.
   SingleInstance instance;

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
@@ -121,20 +119,14 @@ TEST_F(BetDetailsWindowTest, LooksAsTheFormSays) {
 
 // --- Saving -----------------------------------------------------------------
 
+// The save dialog is the desktop's: the fake answers it.
 class BetDetailsSaveTest : public BetDetailsWindowTest {
  protected:
-  BetDetailsSaveTest() {
-    window_.SetSaveFileChooser([this](QWidget*, const TfrmKaime::SaveRequest& request) {
-      requests_.push_back(request);
-      return answer_;
-    });
-  }
-
   fs::path Path(const char* name) const { return fs::path(folder_.path().toStdString()) / name; }
+  const std::vector<SaveFileRequest>& Requests() { return desktop_->saveRequests; }
+  void Answer(const QString& path) { desktop_->fileToSave = path; }
 
   QTemporaryDir folder_;
-  std::vector<TfrmKaime::SaveRequest> requests_;
-  QString answer_;
 };
 
 TEST_F(BetDetailsSaveTest, WritesTheLinesAsShiftJisWithCrLfOverAnExistingFile) {
@@ -142,14 +134,15 @@ TEST_F(BetDetailsSaveTest, WritesTheLinesAsShiftJisWithCrLfOverAnExistingFile) {
   std::ofstream(file) << "an older text that is longer than nothing";
   const std::vector<std::string> lines = DetailsOf(kMarks, kFormationsB1B2, "11");
   window_.SetText(ToCp932("東京11R 一般 3歳以上1000万下 定量 浅草特別"), lines);
-  answer_ = QString::fromStdU16String(file.u16string());
+  Answer(QString::fromStdU16String(file.u16string()));
 
   window_.mnuSaveClick();
 
-  ASSERT_EQ(requests_.size(), 1u);
-  EXPECT_EQ(requests_[0].title, QStringLiteral("買い目をテキストファイルとして保存"));
-  EXPECT_EQ(requests_[0].filter, QStringLiteral("テキストファイル(*.txt)"));
-  EXPECT_EQ(requests_[0].presetName, QStringLiteral("東京11R.txt"));
+  ASSERT_EQ(Requests().size(), 1u);
+  EXPECT_EQ(Requests()[0].title, QStringLiteral("買い目をテキストファイルとして保存"));
+  EXPECT_EQ(Requests()[0].filters, QStringLiteral("テキストファイル(*.txt)"));
+  EXPECT_EQ(Requests()[0].presetName, QStringLiteral("東京11R.txt"));
+  EXPECT_FALSE(Requests()[0].askBeforeReplacing);
   std::string expected;
   for (const std::string& line : lines) expected += line + "\r\n";
   EXPECT_EQ(ReadFileBytes(file).value(), expected);
@@ -170,36 +163,16 @@ TEST_F(BetDetailsSaveTest, PresetNameIsTheFirstSevenBytesOfTheTitle) {
   for (const auto& c : cases) {
     window_.SetText(ToCp932(c.title), {});
     window_.mnuSaveClick();
-    ASSERT_FALSE(requests_.empty());
-    EXPECT_EQ(requests_.back().presetName, QString::fromUtf8(c.preset)) << c.title;
+    ASSERT_FALSE(Requests().empty());
+    EXPECT_EQ(Requests().back().presetName, QString::fromUtf8(c.preset)) << c.title;
   }
-}
-
-TEST_F(BetDetailsWindowTest, TheSaveDialogAsksForATextFileAndReplacesWithoutAQuestion) {
-  window_.SetText(ToCp932("東京11R 一般"), DetailsOf(kMarks, kTrioPattern, "11"));
-  bool inspected = false;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    poll.stop();
-    inspected = true;
-    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("買い目をテキストファイルとして保存"));
-    EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("テキストファイル(*.txt)")});
-    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
-    dialog->reject();
-  });
-  poll.start(10);
-  window_.mnuSaveClick();
-  EXPECT_TRUE(inspected);
 }
 
 TEST_F(BetDetailsSaveTest, CancelWritesNothing) {
   window_.SetText(ToCp932("東京11R"), DetailsOf(kMarks, kTrioPattern, "11"));
-  answer_.clear();
+  Answer(QString());
   window_.SaveButton()->click();
-  EXPECT_EQ(requests_.size(), 1u);
+  EXPECT_EQ(Requests().size(), 1u);
   EXPECT_TRUE(fs::is_empty(Path("")));
   EXPECT_TRUE(desktop_->messages.isEmpty());
 }
@@ -208,7 +181,7 @@ TEST_F(BetDetailsSaveTest, AFileThatCannotBeWrittenIsReportedAndTheOldFileStays)
   const fs::path blocked = Path("blocked");
   fs::create_directory(blocked);  // a folder where the file should go
   window_.SetText(ToCp932("東京11R"), DetailsOf(kMarks, kTrioPattern, "11"));
-  answer_ = QString::fromStdString(blocked.string());
+  Answer(QString::fromStdString(blocked.string()));
 
   window_.mnuSaveClick();
 

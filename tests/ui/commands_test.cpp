@@ -1,17 +1,22 @@
 // The command surface: toolbar, menus, keys, developer mode, and the commands
 // that open dialogs, ask questions or open pages.
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/data/cp932.hpp"
 #include "ui/app/command_menus.hpp"
+#include "ui/app/help_file.hpp"
 #include "ui/app/header_panel.hpp"
-#include "ui/app/user_settings.hpp"
 #include "ui/app/web_addresses.hpp"
+#include "ui/base/paths.hpp"
+#include "ui/base/user_settings.hpp"
 #include "ui/bets/bet_details_window.hpp"
 #include "ui/support/main_window_fixture.hpp"
 #include "ui/view/race_grid_view.hpp"
@@ -181,9 +186,45 @@ TEST_F(CommandsTest, HelpAndTheWebPagesOpenTheirAddresses) {
   Window().Execute(Command::ProductPage);
   Window().Execute(Command::ServicePage);
   ASSERT_EQ(Desktop().openedUrls.size(), 3u);
-  EXPECT_EQ(Desktop().openedUrls[0], QUrl::fromLocalFile(HomeFile("Orvane.chm")));
+  EXPECT_EQ(Desktop().openedUrls[0], QUrl::fromLocalFile(HomeFile("Orvane.html")));
   EXPECT_EQ(Desktop().openedUrls[1], QUrl(QString::fromLatin1(kProductPageUrl)));
   EXPECT_EQ(Desktop().openedUrls[2], QUrl(QString::fromLatin1(kDataServicePageUrl)));
+}
+
+TEST_F(CommandsTest, F1WritesTheHelpPageOutAndOpensItInTheBrowser) {
+  TfrmOrvane& window = Start();
+  Activate();
+  QTest::keyClick(&window, Qt::Key_F1);
+  ASSERT_EQ(Desktop().openedUrls.size(), 1u);
+  const QString page = Desktop().openedUrls[0].toLocalFile();
+  EXPECT_EQ(page, HomeFile("Orvane.html"));
+  QFile file(page);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString html = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(html.startsWith(QStringLiteral("<!DOCTYPE html>")));
+  EXPECT_TRUE(html.contains(QStringLiteral("lang=\"ja\"")));
+  // The windows, the commands, the files and the parameter files.
+  for (const char* part : {"id=\"main\"", "id=\"windows\"", "id=\"commands\"", "id=\"files\"", "id=\"params\"",
+                           "rvx_uma.kd2", "UserOdds", "04S1600.dat", "Ctrl</kbd>+<kbd>U"}) {
+    EXPECT_TRUE(html.contains(QString::fromUtf8(part))) << part;
+  }
+  EXPECT_TRUE(Desktop().messages.isEmpty());
+}
+
+TEST_F(CommandsTest, AHelpPageThatCannotBeWrittenOutIsReportedAndNothingOpens) {
+  ASSERT_TRUE(QDir(HomeFile("")).mkdir(QStringLiteral("Orvane.html")));  // a folder where the page should go
+  Start().Execute(Command::Help);
+  EXPECT_TRUE(Desktop().openedUrls.empty());
+  ASSERT_EQ(Desktop().messages.size(), 1);
+  EXPECT_TRUE(Desktop().messages[0].startsWith(QStringLiteral("ヘルプファイルを書き出せませんでした: ")));
+}
+
+TEST(HelpFileTest, AMissingPageIsReported) {
+  QTemporaryDir folder;
+  const auto written = WriteOutHelpFile(PathFromQString(folder.path()), QStringLiteral(":/help/none.html"));
+  ASSERT_FALSE(written.has_value());
+  EXPECT_EQ(written.error(), QStringLiteral("ヘルプファイルが見つかりません: :/help/none.html"));
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
 TEST_F(CommandsTest, TheProductMarkOnTheHeaderLinksToTheHomePage) {

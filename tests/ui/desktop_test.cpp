@@ -1,27 +1,30 @@
-// The real desktop's blocking questions, answered from inside their own loop.
-#include "ui/app/desktop.hpp"
+// The real desktop's blocking questions and dialogs, answered from inside their own loop.
+#include "ui/base/desktop.hpp"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
+#include <QUrl>
 #include <functional>
 
 namespace orvane::ui::test {
 namespace {
 
-// Calls `inspect` with the first message box that comes up while `ask` runs.
-void WithMessageBox(const std::function<void()>& ask, const std::function<void(QMessageBox&)>& inspect) {
+// Calls `inspect` with the first modal window of type Window that comes up while `ask` runs.
+template <typename Window>
+void WithModal(const std::function<void()>& ask, const std::function<void(Window&)>& inspect) {
   bool seen = false;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
+    auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+    if (!window) return;
     poll.stop();
     seen = true;
-    inspect(*box);
+    inspect(*window);
   });
   poll.start(10);
   ask();
@@ -35,15 +38,45 @@ TEST(DesktopTest, TheYesAbortQuestionIsAConfirmation) {
   } const cases[] = {{QMessageBox::Yes, true}, {QMessageBox::Abort, false}};
   for (const auto& c : cases) {
     bool answer = !c.yes;
-    WithMessageBox([&] { answer = TheDesktop().ConfirmYesAbort(nullptr, QStringLiteral("続けますか？")); },
-                   [&](QMessageBox& box) {
-                     EXPECT_EQ(box.icon(), QMessageBox::Question);
-                     EXPECT_EQ(box.text(), QStringLiteral("続けますか？"));
-                     EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::Abort);
-                     box.button(c.press)->click();
-                   });
+    WithModal<QMessageBox>([&] { answer = TheDesktop().ConfirmYesAbort(nullptr, QStringLiteral("続けますか？")); },
+                           [&](QMessageBox& box) {
+                             EXPECT_EQ(box.icon(), QMessageBox::Question);
+                             EXPECT_EQ(box.text(), QStringLiteral("続けますか？"));
+                             EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::Abort);
+                             box.button(c.press)->click();
+                           });
     EXPECT_EQ(answer, c.yes);
   }
+}
+
+TEST(DesktopTest, TheSaveDialogAsksBeforeReplacingOnlyWhenTold) {
+  for (const bool ask : {true, false}) {
+    SaveFileRequest request;
+    request.title = QStringLiteral("買い目をテキストファイルとして保存");
+    request.filters = QStringLiteral("テキストファイル(*.txt)");
+    request.presetName = QStringLiteral("東京11R.txt");
+    request.askBeforeReplacing = ask;
+    QString chosen = QStringLiteral("not asked");
+    WithModal<QFileDialog>([&] { chosen = TheDesktop().SaveFileName(nullptr, request); },
+                           [&](QFileDialog& dialog) {
+                             EXPECT_EQ(dialog.windowTitle(), request.title);
+                             EXPECT_EQ(dialog.nameFilters(), QStringList{request.filters});
+                             EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+                             EXPECT_EQ(dialog.testOption(QFileDialog::DontConfirmOverwrite), !ask);
+                             dialog.reject();
+                           });
+    EXPECT_TRUE(chosen.isEmpty()) << "cancelled";
+  }
+}
+
+// The offscreen platform opens no address at all, as a desktop without a browser.
+TEST(DesktopTest, AnAddressNothingCouldOpenIsReported) {
+  const QUrl page = QUrl::fromLocalFile(QStringLiteral("/nowhere/Orvane.html"));
+  WithModal<QMessageBox>([&] { TheDesktop().OpenUrl(page); },
+                         [&](QMessageBox& box) {
+                           EXPECT_EQ(box.text(), QStringLiteral("ブラウザで開けませんでした:\n/nowhere/Orvane.html"));
+                           box.accept();
+                         });
 }
 
 }  // namespace

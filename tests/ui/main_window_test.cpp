@@ -1,12 +1,21 @@
 // The main window's life: start, race navigation, window size rules and the
 // settings written at close and read back.
+#include <QAction>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
+#include <QWindow>
+#include <functional>
 
 #include "core/data/cp932.hpp"
 #include "core/data/race_card.hpp"
+#include "core/engine/course_params.hpp"
+#include "ui/app/application_identity.hpp"
 #include "ui/app/command_menus.hpp"
 #include "ui/app/header_panel.hpp"
 #include "ui/support/main_window_fixture.hpp"
@@ -164,14 +173,24 @@ struct FitCase {
 
 class WindowFitTest : public MainWindowFixture, public ::testing::WithParamInterface<FitCase> {};
 
-TEST_P(WindowFitTest, ARaceOfSixteenRunnersFitsSeventeenRows) {
+// The design's window sizes (937 or 1154 by 17 rows x 41 + 156 = 853) are the
+// outer window, with 16 x 35 pixels of frame and caption: the client area
+// holds the header band, the grid and the status bar with nothing left over.
+TEST_P(WindowFitTest, ARaceOfSixteenRunnersFillsTheWindowWithNoBandBelowOrBeside) {
   CopySampleDay();
   TfrmOrvane& window = Start();
   window.ApplyShow3Sou(GetParam().show3Sou);
   window.ShowRace(RaceWithRunners(16));
-  EXPECT_EQ(window.size(), QSize(GetParam().width, 17 * 41 + 156));
-  EXPECT_EQ(window.size().height(), 853);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.size(), QSize(GetParam().width - 16, 17 * 41 + 156 - 35));
   EXPECT_EQ(window.Grid().LastPastColumnShown(), GetParam().show3Sou);
+
+  const RaceGridView& grid = window.Grid();
+  EXPECT_EQ(grid.viewport()->height(), 16 * RaceGridView::kRowHeight);  // the last row ends at the bottom
+  EXPECT_EQ(grid.viewport()->width(), grid.horizontalHeader()->length());  // the last column ends at the right
+  EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
+  EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+  EXPECT_EQ(grid.mapTo(&window, QPoint(0, grid.height())).y(), window.statusBar()->geometry().top());
 }
 
 INSTANTIATE_TEST_SUITE_P(Show3Sou, WindowFitTest, ::testing::Values(FitCase{true, 1154}, FitCase{false, 937}));
@@ -238,16 +257,68 @@ TEST_F(MainWindowTest, AWindowClosedRolledUpComesBackAtItsUnrolledHeight) {
     window.resize(900, 650);
     window.ToggleRollUp();
     ASSERT_TRUE(window.RolledUp());
-    EXPECT_LT(window.height(), 100);
+    EXPECT_LT(window.height(), 650);
     EXPECT_EQ(window.Height2(), 650);
   }
   Close();
-  EXPECT_LT(UserSettings().value("frmMain/Height").toInt(), 100);
+  EXPECT_EQ(UserSettings().value("frmMain/Height").toString(), "650");
   EXPECT_EQ(UserSettings().value("frmMain/Height2").toString(), "650");
 
   TfrmOrvane& again = Start();
   EXPECT_FALSE(again.RolledUp());
   EXPECT_EQ(again.height(), 650);
+}
+
+TEST_F(MainWindowTest, AStoredHeightBelow100IsARolledUpWindowsAndGivesWayToHeight2) {
+  QSettings settings = UserSettings();
+  settings.setValue("frmMain/Height", "30");
+  settings.setValue("frmMain/Height2", "640");
+  settings.sync();
+  EXPECT_EQ(Start().height(), 640);
+}
+
+// Where the window system draws no caption bar (offscreen, frameless), the
+// header band stays, with the roll-up command in its context menu.
+TEST_F(MainWindowTest, RolledUpTheWindowStaysOnScreenAndEveryWayBackRestoresIt) {
+  const struct {
+    const char* name;
+    std::function<void(TfrmOrvane&)> unroll;
+  } ways[] = {
+      {"Ctrl+U", [](TfrmOrvane& window) { QTest::keyClick(&window, Qt::Key_U, Qt::ControlModifier); }},
+      {"the header's context menu",
+       [](TfrmOrvane& window) {
+         QAction* rollUp = window.findChild<QAction*>(QStringLiteral("RollUp"));
+         ASSERT_TRUE(window.Header().isVisible());
+         ASSERT_TRUE(window.Header().actions().contains(rollUp));
+         rollUp->trigger();
+       }},
+      {"a second start", [](TfrmOrvane& window) { window.BringToFront(); }},
+  };
+  CopySampleDay();
+  TfrmOrvane& window = Start();
+  window.SetAutoResize(false);
+  window.resize(900, 600);
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    Activate();
+    QTest::keyClick(&window, Qt::Key_U, Qt::ControlModifier);
+    ASSERT_TRUE(window.RolledUp());
+    EXPECT_TRUE(window.windowHandle()->isVisible());
+    EXPECT_FALSE(window.testAttribute(Qt::WA_OutsideWSRange));
+    EXPECT_EQ(window.height(), HeaderPanel::kHeight);
+    EXPECT_TRUE(window.Header().isVisible());
+    EXPECT_FALSE(window.Grid().isVisible() && window.Grid().height() > 0);
+    EXPECT_FALSE(window.statusBar()->isVisible());
+
+    Activate();
+    way.unroll(window);
+    EXPECT_FALSE(window.RolledUp());
+    EXPECT_TRUE(window.windowHandle()->isVisible());
+    EXPECT_EQ(window.height(), 600);
+    QCoreApplication::processEvents();
+    EXPECT_GT(window.Grid().height(), 0);
+    EXPECT_TRUE(window.statusBar()->isVisible());
+  }
 }
 
 TEST_F(MainWindowTest, RollingUpTwiceRestoresTheWindow) {
@@ -258,7 +329,7 @@ TEST_F(MainWindowTest, RollingUpTwiceRestoresTheWindow) {
   EXPECT_TRUE(window.Header().actions().contains(rollUp));  // offered in the header's context menu
   rollUp->trigger();
   EXPECT_TRUE(window.RolledUp());
-  EXPECT_FALSE(window.centralWidget()->isVisible());
+  EXPECT_FALSE(window.statusBar()->isVisible());
   rollUp->trigger();
   EXPECT_FALSE(window.RolledUp());
   EXPECT_TRUE(window.centralWidget()->isVisible());
@@ -283,6 +354,40 @@ TEST_P(BadSettingTest, MissingOrNonNumericValuesGiveTheDefaults) {
   EXPECT_FALSE(window.Show3Sou());
   EXPECT_TRUE(window.AutoResize());
   EXPECT_FALSE(window.UserOddsMode());
+}
+
+TEST_F(MainWindowTest, ARaceWithoutItsParameterFileSaysSoInTheStatusBar) {
+  CopySampleDay();
+  TfrmOrvane& window = Start();
+  int missing = 0, loaded = 0;
+  for (int race = 0; race < window.RaceCount(); ++race) {
+    window.ShowRace(race);
+    const RaceView& view = *window.Race();
+    const std::optional<std::string> file = CourseParamFileName(view.Summary);
+    SCOPED_TRACE(file.value_or("no file"));
+    if (!view.ParamsLoaded && file) {
+      ++missing;
+      EXPECT_EQ(window.statusBar()->currentMessage(),
+                QStringLiteral("パラメータファイルがありません: ") + QString::fromStdString(*file));
+    } else {
+      loaded += view.ParamsLoaded ? 1 : 0;
+      EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+    }
+  }
+  EXPECT_GT(missing, 0);
+  EXPECT_GT(loaded, 0);
+  EXPECT_TRUE(Desktop().messages.isEmpty());  // the race is still shown without a question
+}
+
+TEST(ApplicationIdentityTest, WindowCaptionsGetNoSuffix) {
+  IdentifyApplication();
+  EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Orvane"));
+  // Qt appends a display name to every window's caption once one is set;
+  // unset, the display name follows the application name.
+  QCoreApplication::setApplicationName(QStringLiteral("probe"));
+  const QString displayName = QGuiApplication::applicationDisplayName();
+  IdentifyApplication();
+  EXPECT_EQ(displayName, QStringLiteral("probe"));
 }
 
 TEST_F(MainWindowTest, TheStoredManualPopularityModeIsInForceWhenShown) {

@@ -150,6 +150,66 @@ TEST_F(ManualPopularityTest, TheFirstClickDropsDownTheRanksOfTheRace) {
   EXPECT_EQ(Grid().indexWidget(Cell(horse, kPopularityColumn)), nullptr);
 }
 
+TEST_F(ManualPopularityTest, EscClosesTheListAndTakesTheEditorAway) {
+  StartManual();
+  Activate();  // as on a desktop: inactive, the editor would close on losing the focus
+  const QString shown = CellText(3, kPopularityColumn);
+  PopularityEditor* editor = Click(3);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->view()->isVisible());
+  const QPointer<PopularityEditor> closing(editor);
+
+  QTest::keyClick(editor->view(), Qt::Key_Escape);
+  // Posted events only: offscreen, the closed list also hands the activation
+  // back to the main window, which closes any editor on its own (a desktop
+  // does not).
+  QCoreApplication::sendPostedEvents();
+
+  EXPECT_EQ(Grid().indexWidget(Cell(3, kPopularityColumn)), nullptr);
+  EXPECT_TRUE(!closing || !closing->isVisible()) << "a closed drop-down stays drawn in the cell";
+  EXPECT_EQ(CellText(3, kPopularityColumn), shown);
+  EXPECT_FALSE(fs::exists(DayFile()));
+}
+
+TEST_F(ManualPopularityTest, KeyboardUsersOpenTheListWithEnterF2OrADigitAndChooseARank) {
+  TfrmOrvane& window = StartManual();
+  Activate();
+  ASSERT_TRUE(Grid().hasFocus());
+  ASSERT_EQ(Grid().currentIndex(), Cell(1, 0));
+  for (int c = 0; c < kPopularityColumn; ++c) QTest::keyClick(&Grid(), Qt::Key_Right);
+  const struct {
+    const char* name;
+    Qt::Key key;
+    int listItem;  // where the list stands once open; Enter takes it
+  } opens[] = {{"Enter", Qt::Key_Return, -1}, {"F2", Qt::Key_F2, -1}, {"a digit", Qt::Key_3, 3}};
+  int horse = 1;
+  for (const auto& open : opens) {
+    SCOPED_TRACE(open.name);
+    ASSERT_EQ(Grid().currentIndex(), Cell(horse, kPopularityColumn));
+    const QString before = CellText(horse, kPopularityColumn);
+    QTest::keyClick(&Grid(), open.key);
+    auto* editor = qobject_cast<PopularityEditor*>(Grid().indexWidget(Cell(horse, kPopularityColumn)));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->view()->isVisible());
+    int rank = 16;
+    if (open.listItem < 0) {
+      Pick(editor, rank);
+    } else {
+      rank = open.listItem;
+      EXPECT_EQ(editor->view()->currentIndex().row(), rank);
+      EXPECT_EQ(CellText(horse, kPopularityColumn), before);  // typing alone chooses nothing
+      QTest::keyClick(editor->view(), Qt::Key_Return);
+    }
+    EXPECT_EQ(window.Race()->Popularity.Ranks[static_cast<size_t>(horse - 1)], rank);
+    EXPECT_EQ(CellText(horse, kPopularityColumn), Utf8(EditedPopularityCell(ToCp932(std::to_string(rank) + "位"))));
+    // The cursor stays on the cell, ready for the next runner.
+    EXPECT_EQ(Grid().currentIndex(), Cell(horse, kPopularityColumn));
+    EXPECT_TRUE(Grid().hasFocus());
+    QTest::keyClick(&Grid(), Qt::Key_Down);
+    ++horse;
+  }
+}
+
 TEST_F(ManualPopularityTest, NothingIsEditedWhileTheModeIsOff) {
   CopySampleDay();
   TfrmOrvane& window = Start();

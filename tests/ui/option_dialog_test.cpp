@@ -35,7 +35,7 @@ TEST_F(OptionDialogTest, OkAppliesTheDisplaySettingsAndKeepsTheProxyInMemory) {
 
   EXPECT_TRUE(window.Show3Sou());
   EXPECT_FALSE(window.Grid().isColumnHidden(12));
-  EXPECT_EQ(window.width(), 1154);  // refitted while AutoResize was still on
+  EXPECT_EQ(window.width(), 1154 - 16);  // refitted while AutoResize was still on (1154 with the frame)
   EXPECT_FALSE(window.AutoResize());
   EXPECT_EQ(window.Proxy().server, QStringLiteral("proxy.example.jp"));
   EXPECT_EQ(window.Proxy().port, 8080);

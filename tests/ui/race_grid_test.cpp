@@ -1,11 +1,20 @@
 // The race grid on screen: sorting by header clicks, the sort mark, hints,
-// sizes, the cell layout, the anchors, the model's contract and orvane-cli grid.
+// sizes, the cell layout, the anchors, the keyboard, the model's contract and
+// orvane-cli grid.
+#include <gmock/gmock.h>
+
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <algorithm>
 
 #include "core/race/grid_sort.hpp"
 #include "support/cli_runner.hpp"
@@ -108,6 +117,51 @@ TEST_F(RaceGridTest, HintsOnlyOnTheHeadersThatSort) {
   }
   EXPECT_FALSE(model.data(model.index(0, kHorseNumberColumn), Qt::ToolTipRole).isValid());
   EXPECT_EQ(model.headerData(kHorseNameColumn, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("馬　名"));
+}
+
+TEST_F(RaceGridTest, HeaderHintsStayForEightSecondsLikeEveryOtherHint) {
+  Activate();
+  QHeaderView* header = Grid().horizontalHeader();
+  const QPoint at(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, header->height() / 2);
+  QHelpEvent help(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
+  QCoreApplication::sendEvent(header->viewport(), &help);
+
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("馬番でソート"));
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const auto hint = std::ranges::find_if(
+      windows, [](const QWidget* w) { return w->objectName() == QStringLiteral("qtooltip_label") && w->isVisible(); });
+  ASSERT_NE(hint, windows.end());
+  // The hint hides when its timer runs out: Qt's own time would be 10 s.
+  std::vector<qint64> intervals;
+  for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(*hint)) {
+    intervals.push_back(timer.interval);
+  }
+  EXPECT_THAT(intervals, ::testing::Contains(8000));
+  QToolTip::hideText();
+}
+
+TEST_F(RaceGridTest, TheGridTakesTheKeyboardAndItsKeysMoveAndScroll) {
+  Window().SetAutoResize(false);
+  Window().resize(937, 400);  // a few rows on screen, the rest below
+  Activate();
+  EXPECT_EQ(Grid().focusPolicy(), Qt::StrongFocus);
+  ASSERT_TRUE(Grid().hasFocus()) << "the grid is the window's keyboard target";
+  ASSERT_EQ(Grid().currentIndex(), Grid().Model().index(0, 0));
+
+  QTest::keyClick(&Grid(), Qt::Key_Down);
+  EXPECT_EQ(Grid().currentIndex().row(), 1);
+  QTest::keyClick(&Grid(), Qt::Key_PageDown);
+  const int paged = Grid().currentIndex().row();
+  EXPECT_GT(paged, 2);
+  EXPECT_GT(Grid().verticalScrollBar()->value(), 0);
+  EXPECT_TRUE(Grid().viewport()->rect().contains(Grid().visualRect(Grid().currentIndex())));
+  QTest::keyClick(&Grid(), Qt::Key_PageUp);
+  EXPECT_LT(Grid().currentIndex().row(), paged);
+  QTest::keyClick(&Grid(), Qt::Key_Right);
+  EXPECT_EQ(Grid().currentIndex().column(), 1);
+  // Outside the manual mode nothing opens an editor.
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_F2, Qt::Key_3}) QTest::keyClick(&Grid(), key);
+  EXPECT_EQ(Grid().indexWidget(Grid().currentIndex()), nullptr);
 }
 
 TEST_F(RaceGridTest, SizesOfRowsColumnsAndTheThirdPastRun) {

@@ -162,4 +162,14 @@ std::string ToHalfWidth(std::string_view text) {
   return out;
 }
 
+std::string CutToBytes(std::string_view text, size_t maxBytes) {
+  size_t end = 0;
+  while (end < text.size()) {
+    const size_t next = end + (IsLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1);
+    if (next > maxBytes || next > text.size()) break;
+    end = next;
+  }
+  return std::string(text.substr(0, end));
+}
+
 }  // namespace orvane

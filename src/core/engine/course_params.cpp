@@ -136,7 +136,7 @@ std::string SwapNibbles(std::string_view bytes) {
 }
 
 CourseParams ParseCourseParams(std::string_view plain, int frontRunners, std::string_view fileName) {
-  CourseParams params{false, {}, ZeroTable(), ZeroTable()};
+  CourseParams params{false, {}, {}, ZeroTable(), ZeroTable()};
   const std::vector<std::string_view> lines = SplitAtCrLf(plain);
   if (lines.size() < kLinesUsed) return params;
   const size_t blockStart = frontRunners < 3 ? 0 : 4;
@@ -151,9 +151,10 @@ CourseParams ParseCourseParams(std::string_view plain, int frontRunners, std::st
 }
 
 CourseParams LoadCourseParams(const ProgramFolder& folder, const RaceSummary& race, int frontRunners) {
-  CourseParams none{false, {}, ZeroTable(), ZeroTable()};
+  CourseParams none{false, {}, {}, ZeroTable(), ZeroTable()};
   std::optional<std::string> name = CourseParamFileName(race);
   if (!name) return none;
+  const std::string ownName = *name;
   const fs::path dataFolder = folder.DataFolder();
   std::error_code ec;
   auto bytes = ReadFileBytes(dataFolder / *name);
@@ -163,7 +164,11 @@ CourseParams LoadCourseParams(const ProgramFolder& folder, const RaceSummary& ra
   }
   if (!bytes) {
     // A missing file is no error; one that is there but unreadable is.
-    if (fs::exists(dataFolder / *name, ec)) none.Message = bytes.error();
+    if (fs::exists(dataFolder / *name, ec)) {
+      none.Message = bytes.error();
+    } else {
+      none.MissingFile = ownName;
+    }
     return none;
   }
   return ParseCourseParams(SwapNibbles(*bytes), frontRunners, *name);

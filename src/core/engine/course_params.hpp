@@ -19,6 +19,7 @@ using ParamTable = std::array<std::array<std::string, 4>, 4>;
 struct CourseParams {
   bool Loaded = false;      // the race's file was read completely
   std::string Message;      // for the user (UTF-8) when the file is malformed, else empty
+  std::string MissingFile;  // the race's file name when the race has one but it is not there, else empty
   ParamTable WinParams;     // every cell "0.0" unless loaded
   ParamTable ReturnParams;
 };

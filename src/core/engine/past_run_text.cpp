@@ -1,7 +1,5 @@
 #include "core/engine/past_run_text.hpp"
 
-#include <algorithm>
-
 #include "core/data/codes.hpp"
 #include "core/data/cp932.hpp"
 #include "core/data/record.hpp"
@@ -63,7 +61,7 @@ std::string ClassPiece(std::string_view line, int k) {
 }
 
 std::string JockeyPiece(std::string_view line, int k) {
-  return std::string(Trim(F(line, k, 1356, 6))) + HandicapMark(F(line, k, 1139, 2)) +
+  return CutToBytes(Trim(F(line, k, 1356, 6)), 6) + HandicapMark(F(line, k, 1139, 2)) +
          std::string(F(line, k, 1307, 2)) + "." + std::string(F(line, k, 1309, 1));
 }
 
@@ -115,16 +113,6 @@ std::expected<void, ConversionError> AppendCorners(std::string& text, std::strin
 }
 
 }  // namespace
-
-std::string CutToBytes(std::string_view text, size_t maxBytes) {
-  size_t end = 0;
-  while (end < text.size()) {
-    const size_t next = end + (IsLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1);
-    if (next > maxBytes) break;
-    end = next;
-  }
-  return std::string(text.substr(0, std::min(end, text.size())));
-}
 
 std::expected<std::string, ConversionError> PastRunText(std::string_view line, int k, const PastRun& run) {
   const std::string course = ShortCourse(F(line, k, 1065, 2));

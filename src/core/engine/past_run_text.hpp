@@ -14,7 +14,4 @@ namespace orvane {
 // name ("----"). Fails only when a corner position is not a number.
 std::expected<std::string, ConversionError> PastRunText(std::string_view horseLine, int k, const PastRun& run);
 
-// At most `maxBytes` bytes of `text` without splitting a double-byte character.
-std::string CutToBytes(std::string_view text, size_t maxBytes);
-
 }  // namespace orvane

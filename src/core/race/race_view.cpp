@@ -111,6 +111,7 @@ std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race,
   const CourseParams params = LoadCourseParams(folder, view.Summary, view.FrontRunners);
   view.ParamsLoaded = params.Loaded;
   view.ParamsMessage = params.Message;
+  view.MissingParamsFile = params.MissingFile;
   if (params.Loaded) {
     for (TBachu& runner : view.Runners) ApplyPoints(runner, params);
   }

@@ -39,6 +39,7 @@ struct RaceView {
   std::vector<std::string> SexAgeCoat;  // CP932, index = horse number - 1
   bool ParamsLoaded = false;
   std::string ParamsMessage;            // UTF-8; a malformed parameter file, to be shown once
+  std::string MissingParamsFile;        // the race's parameter file when it is not there, else empty
   int FrontRunners = 0;
   std::string FrontRunnerLabel;         // 逃げ頭数⇒n頭 (CP932)
   bool UserOddsMode = false;

@@ -1,13 +1,12 @@
 #include "ui/app/about_window.hpp"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
-#include "ui/app/fonts.hpp"
 #include "ui/art/artwork.hpp"
+#include "ui/base/fonts.hpp"
+#include "ui/base/screen.hpp"
 
 namespace orvane::ui {
 namespace {
@@ -41,9 +40,7 @@ TfrmAbout::TfrmAbout(QWidget* owner)
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(picture_.size());
   setMask(ShapeOf(picture_));
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->geometry().center() - rect().center());
-  }
+  move(CentredOnScreen(size()));
 
   auto* version = new QLabel(QStringLiteral("Version 1.01"), this);
   version->setObjectName(QStringLiteral("lblVersion"));

@@ -3,9 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/app/fonts.hpp"
-#include "ui/app/skin.hpp"
 #include "ui/art/artwork.hpp"
+#include "ui/base/fonts.hpp"
+#include "ui/base/skin.hpp"
 
 namespace orvane::ui {
 namespace {

@@ -2,17 +2,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <filesystem>
 
 #include "ui/app/command_menus.hpp"
 #include "ui/app/header_panel.hpp"
-#include "ui/app/user_settings.hpp"
+#include "ui/base/screen.hpp"
+#include "ui/base/user_settings.hpp"
 #include "ui/bets/bet_details_window.hpp"
 #include "ui/view/race_grid_view.hpp"
 
@@ -23,17 +22,15 @@ constexpr int kStatusBarHeight = 21;
 constexpr int kUserOddsPanelWidth = 140;
 constexpr int kGaugeWidth = 200;
 constexpr int kRolledUpLimit = 100;  // a stored height below this is a rolled-up window's
+// Rolled up under a caption bar, the window keeps one pixel: Qt hides a
+// top-level window of height 0 for good.
+constexpr int kCaptionOnlyHeight = 1;
 const QSize kDetailsWindowSize{606, 466};
 
-QSize ScreenSize() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().size() : QSize(1024, 768);
-}
-
-// A window centred on the screen, as the secondary windows place themselves by default.
-QPoint CentredOnScreen(QSize window) {
-  const QSize screen = ScreenSize();
-  return {screen.width() / 2 - window.width() / 2, screen.height() / 2 - window.height() / 2};
+// Whether the window system draws a caption bar above the client area: the
+// frame is then thicker on top than at the bottom.
+bool HasCaptionBar(const QRect& frame, const QRect& client) {
+  return client.top() - frame.top() > frame.bottom() - client.bottom();
 }
 
 // The details window's place, kept for that window (it is not built yet).
@@ -141,9 +138,9 @@ void TfrmOrvane::ReadSettings() {
   if (height < kRolledUpLimit) height = height2_;
   const int width = main.ReadInteger(QStringLiteral("Width"), 690);
   resize(width, height);
-  const QSize screen = ScreenSize();
-  const int top = main.ReadInteger(QStringLiteral("Top"), screen.height() / 2 - this->height() / 2);
-  const int left = main.ReadInteger(QStringLiteral("Left"), screen.width() / 2 - this->width() / 2);
+  const QPoint centred = CentredOnScreen(size());
+  const int top = main.ReadInteger(QStringLiteral("Top"), centred.y());
+  const int left = main.ReadInteger(QStringLiteral("Left"), centred.x());
   move(left, top);
   ApplyShow3Sou(main.ReadBool(QStringLiteral("Show3Sou"), false));
   autoResize_ = main.ReadBool(QStringLiteral("AutoResize"), true);
@@ -157,7 +154,9 @@ void TfrmOrvane::WriteSettings() {
   SettingsSection main(QStringLiteral("frmMain"));
   main.WriteInteger(QStringLiteral("Top"), pos().y());
   main.WriteInteger(QStringLiteral("Left"), pos().x());
-  main.WriteInteger(QStringLiteral("Height"), height());
+  // Rolled up, the window's own height is the caption's or the header's: the
+  // next start opens it unrolled.
+  main.WriteInteger(QStringLiteral("Height"), rolledUp_ ? height2_ : height());
   main.WriteInteger(QStringLiteral("Height2"), height2_);
   main.WriteInteger(QStringLiteral("Width"), width());
   main.WriteBool(QStringLiteral("AutoResize"), autoResize_);
@@ -202,24 +201,30 @@ void TfrmOrvane::changeEvent(QEvent* event) {
 
 void TfrmOrvane::BringToFront() {
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  if (rolledUp_) ToggleRollUp();
   show();
   raise();
   activateWindow();
 }
 
+// Rolled up under a caption bar only the caption is left; where the window
+// system draws none, the header band stays, with its context menu to unroll.
 void TfrmOrvane::ToggleRollUp() {
   if (!rolledUp_) {
     rolledUp_ = true;
-    centralWidget()->hide();
+    const bool captionOnly = HasCaptionBar(frameGeometry(), geometry());
+    centralWidget()->setVisible(!captionOnly);
+    grid_->setMaximumHeight(0);
     statusBar()->hide();
-    setFixedHeight(0);
+    setFixedHeight(captionOnly ? kCaptionOnlyHeight : HeaderPanel::kHeight);
   } else {
-    rolledUp_ = false;
     setMinimumHeight(0);
     setMaximumHeight(QWIDGETSIZE_MAX);
+    grid_->setMaximumHeight(QWIDGETSIZE_MAX);
     centralWidget()->show();
     statusBar()->show();
     resize(width(), height2_);
+    rolledUp_ = false;
   }
   rollUp_->setChecked(rolledUp_);
 }
@@ -230,16 +235,21 @@ void TfrmOrvane::ApplyShow3Sou(bool on) {
   FitWindowToRows();
 }
 
+// The window takes the size of what it shows: the header band, every row and
+// shown column of the grid, and the status bar, so the grid fills it with no
+// band below the last row or right of the last column. With the 16 x 35
+// pixels of frame and caption the program was designed with, the outer
+// window is then rows x 41 + 156 high and 937 (1154 with 3走前) wide.
 void TfrmOrvane::FitWindowToRows() {
   if (!autoResize_) return;
-  const int height = grid_->GridRows() * RaceGridView::kRowHeight + 156;
-  const int width = show3Sou_ ? 1154 : 937;
+  const QSize grid = grid_->FittingSize();
+  const int height = HeaderPanel::kHeight + grid.height() + kStatusBarHeight;
   if (rolledUp_) {
     // Stays rolled up; the fitted height is what unrolling brings back.
     height2_ = height;
-    resize(width, this->height());
+    resize(grid.width(), this->height());
   } else {
-    resize(width, height);
+    resize(grid.width(), height);
   }
 }
 

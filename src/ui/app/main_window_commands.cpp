@@ -6,11 +6,12 @@
 
 #include "ui/app/about_window.hpp"
 #include "ui/app/command_menus.hpp"
-#include "ui/app/desktop.hpp"
+#include "ui/app/help_file.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/app/option_dialog.hpp"
-#include "ui/app/user_settings.hpp"
 #include "ui/app/web_addresses.hpp"
+#include "ui/base/desktop.hpp"
+#include "ui/base/user_settings.hpp"
 #include "ui/bets/bet_details_window.hpp"
 #include "ui/view/race_grid_view.hpp"
 
@@ -140,7 +141,12 @@ void TfrmOrvane::ConfirmDownload() {
 void TfrmOrvane::NotAvailableYet() { TheDesktop().Inform(this, kNotAvailable); }
 
 void TfrmOrvane::OpenHelp() {
-  TheDesktop().OpenUrl(QUrl::fromLocalFile(QString::fromStdString((Folder().Root() / "Orvane.chm").string())));
+  const std::expected<QString, QString> help = WriteOutHelpFile(Folder().Root());
+  if (help) {
+    TheDesktop().OpenUrl(QUrl::fromLocalFile(*help));
+  } else {
+    TheDesktop().Inform(this, help.error());
+  }
 }
 
 void TfrmOrvane::ShowBetDetails() {

@@ -5,16 +5,11 @@
 #include <QMimeData>
 #include <QProgressBar>
 
-#include "ui/app/desktop.hpp"
 #include "ui/app/main_window.hpp"
+#include "ui/base/desktop.hpp"
+#include "ui/base/paths.hpp"
 
 namespace orvane::ui {
-namespace {
-
-std::filesystem::path PathOf(const QString& file) { return std::filesystem::path(file.toStdString()); }
-
-}  // namespace
-
 void TfrmOrvane::ImportArchive(const QString& path) {
   ExtractionProgress progress;
   progress.onProgress = [this](int percent) {
@@ -23,7 +18,7 @@ void TfrmOrvane::ImportArchive(const QString& path) {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
   progress.onEnd = [this] { gauData_->setValue(0); };
-  const ImportResult result = session_.Import(PathOf(path), progress);
+  const ImportResult result = session_.Import(PathFromQString(path), progress);
   gauData_->setValue(0);
   if (!result.message.empty()) TheDesktop().Inform(this, QString::fromStdString(result.message));
   if (!result.loaded) return;

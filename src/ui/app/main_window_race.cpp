@@ -1,20 +1,16 @@
 // TfrmOrvane: loading the race card, showing a race and sorting its grid.
 #include <QLabel>
+#include <QStatusBar>
 
-#include "core/data/cp932.hpp"
 #include "ui/app/command_menus.hpp"
-#include "ui/app/desktop.hpp"
 #include "ui/app/header_panel.hpp"
 #include "ui/app/main_window.hpp"
+#include "ui/base/desktop.hpp"
+#include "ui/base/text.hpp"
 #include "ui/bets/bet_details_window.hpp"
 #include "ui/view/race_grid_view.hpp"
 
 namespace orvane::ui {
-namespace {
-
-QString Text(const std::string& cp932) { return QString::fromStdString(ToUtf8(cp932)); }
-
-}  // namespace
 
 bool TfrmOrvane::LoadRaceCard() {
   const LoadResult result = session_.LoadCard();
@@ -25,7 +21,7 @@ bool TfrmOrvane::LoadRaceCard() {
 
 void TfrmOrvane::RefreshRaceMenu() {
   QStringList captions;
-  for (const std::string& caption : session_.Card().MenuCaptions()) captions << Text(caption);
+  for (const std::string& caption : session_.Card().MenuCaptions()) captions << QStringFromCp932(caption);
   menus_->SetRaces(captions);
 }
 
@@ -36,11 +32,18 @@ void TfrmOrvane::ShowRace(int race) {
     return;
   }
   const RaceView& view = *session_.Race();
-  header_->Title1()->setText(Text(view.Summary.TitleText));
-  header_->Title2()->setText(Text(view.Summary.DescriptionText));
+  header_->Title1()->setText(QStringFromCp932(view.Summary.TitleText));
+  header_->Title2()->setText(QStringFromCp932(view.Summary.DescriptionText));
   RenderRace();
   grid_->show();
   FitWindowToRows();
+  // Without its parameter file the race has no points, types, marks or bets: say why.
+  if (view.MissingParamsFile.empty()) {
+    statusBar()->clearMessage();
+  } else {
+    statusBar()->showMessage(QStringLiteral("パラメータファイルがありません: ") +
+                             QStringFromCp932(view.MissingParamsFile));
+  }
   if (!view.ParamsMessage.empty()) TheDesktop().Inform(this, QString::fromStdString(view.ParamsMessage));
 }
 
@@ -49,7 +52,7 @@ void TfrmOrvane::ShowRace(int race) {
 void TfrmOrvane::RenderRace() {
   const RaceView& view = *session_.Race();
   grid_->setUpdatesEnabled(false);
-  header_->Nige()->setText(Text(view.FrontRunnerLabel));
+  header_->Nige()->setText(QStringFromCp932(view.FrontRunnerLabel));
   header_->BetPanel().Show(view.Bets.Panel);
   grid_->Model().SetRows(view.Rows);
   grid_->Model().ArrangeRows(session_.RowOrder());

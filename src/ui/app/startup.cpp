@@ -3,7 +3,8 @@
 #include <QFileInfo>
 #include <optional>
 
-#include "ui/app/user_settings.hpp"
+#include "ui/base/paths.hpp"
+#include "ui/base/user_settings.hpp"
 
 namespace orvane::ui {
 
@@ -12,12 +13,12 @@ TfrmOrvane::Startup StartupFrom(const QStringList& arguments, const QString& pro
   QStringList rest;
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     if (arguments[i] == QStringLiteral("--home") && i + 1 < arguments.size()) {
-      home = std::filesystem::path(arguments[++i].toStdString());
+      home = PathFromQString(arguments[++i]);
     } else {
       rest << arguments[i];
     }
   }
-  const std::filesystem::path programDir(QFileInfo(programFile).absolutePath().toStdString());
+  const std::filesystem::path programDir = PathFromQString(QFileInfo(programFile).absolutePath());
   return {ProgramFolder::Resolve(home, programDir), IniFileOf(programFile), rest};
 }
 

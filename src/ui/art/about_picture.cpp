@@ -3,9 +3,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "ui/app/fonts.hpp"
 #include "ui/art/artwork.hpp"
 #include "ui/art/palette.hpp"
+#include "ui/base/fonts.hpp"
 
 namespace orvane::ui::art {
 namespace {

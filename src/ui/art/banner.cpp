@@ -2,9 +2,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "ui/app/fonts.hpp"
 #include "ui/art/artwork.hpp"
 #include "ui/art/palette.hpp"
+#include "ui/base/fonts.hpp"
 
 namespace orvane::ui::art {
 namespace {

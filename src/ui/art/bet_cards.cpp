@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/app/fonts.hpp"
 #include "ui/art/artwork.hpp"
 #include "ui/art/palette.hpp"
+#include "ui/base/fonts.hpp"
 #include "ui/bets/bet_panel_layout.hpp"
 
 namespace orvane::ui::art {

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "ui/app/fonts.hpp"
 #include "ui/art/artwork.hpp"
 #include "ui/art/palette.hpp"
+#include "ui/base/fonts.hpp"
 
 namespace orvane::ui::art {
 namespace {

@@ -1,23 +1,21 @@
 #include "ui/bets/bet_details_window.hpp"
 
 #include <QAction>
-#include <QFileDialog>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <filesystem>
 
-#include "core/data/cp932.hpp"
 #include "core/data/width.hpp"
 #include "core/output/line_file.hpp"
-#include "ui/app/desktop.hpp"
-#include "ui/app/skin.hpp"
-#include "ui/app/user_settings.hpp"
+#include "ui/base/desktop.hpp"
+#include "ui/base/paths.hpp"
+#include "ui/base/screen.hpp"
+#include "ui/base/skin.hpp"
+#include "ui/base/text.hpp"
+#include "ui/base/user_settings.hpp"
 #include "ui/bets/bet_details_icons.hpp"
 
 namespace orvane::ui {
@@ -25,8 +23,6 @@ namespace {
 
 constexpr int kMemoPixelSize = 14;
 constexpr size_t kFileNameBytes = 7;  // a two-character venue, the race number and "R"
-
-QString Utf(std::string_view cp932) { return QString::fromStdString(ToUtf8(cp932)); }
 
 // Arial, or a sans-serif narrow enough for a line of six 3連単 tickets; the
 // Japanese headers fall back to a Japanese font.
@@ -38,29 +34,6 @@ QFont MemoFont() {
   return font;
 }
 
-// The first bytes of the title, never ending in half a double-byte character.
-std::string FileNameStem(std::string_view title) {
-  size_t end = 0;
-  while (end < title.size()) {
-    const size_t next = end + (IsLeadByte(static_cast<unsigned char>(title[end])) ? 2 : 1);
-    if (next > kFileNameBytes) break;
-    end = next;
-  }
-  return std::string(title.substr(0, end));
-}
-
-// An existing file is replaced without a question.
-QString ChooseWithDialog(QWidget* parent, const TfrmKaime::SaveRequest& request) {
-  return QFileDialog::getSaveFileName(parent, request.title, request.presetName, request.filter, nullptr,
-                                      QFileDialog::DontConfirmOverwrite);
-}
-
-QPoint CentredOnScreen(QSize window) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
-  return {size.width() / 2 - window.width() / 2, size.height() / 2 - window.height() / 2};
-}
-
 const QString& SettingsName() {
   static const QString name = QStringLiteral("frmKaime");
   return name;
@@ -68,7 +41,7 @@ const QString& SettingsName() {
 
 }  // namespace
 
-TfrmKaime::TfrmKaime(QWidget* parent) : QMainWindow(parent, Qt::Dialog), chooseSaveFile_(ChooseWithDialog) {
+TfrmKaime::TfrmKaime(QWidget* parent) : QMainWindow(parent, Qt::Dialog) {
   setObjectName(QStringLiteral("TfrmKaime"));
   setWindowTitle(QStringLiteral("買い目の詳細"));
 
@@ -146,21 +119,23 @@ void TfrmKaime::SavePosition() const {
 void TfrmKaime::SetText(std::string_view betTitle, const std::vector<std::string>& lines) {
   betTitle_ = betTitle;
   lines_ = lines;
-  spSkinStatusPanel1_->setText(Utf(betTitle_));
+  spSkinStatusPanel1_->setText(QStringFromCp932(betTitle_));
   QStringList text;
   text.reserve(static_cast<qsizetype>(lines_.size()));
-  for (const std::string& line : lines_) text.append(Utf(line));
+  for (const std::string& line : lines_) text.append(QStringFromCp932(line));
   Memo1_->setPlainText(text.join(QLatin1Char('\n')));
 }
 
 void TfrmKaime::mnuSaveClick() {
-  const SaveRequest request{QStringLiteral("買い目をテキストファイルとして保存"),
-                            QStringLiteral("テキストファイル(*.txt)"),
-                            Utf(FileNameStem(betTitle_)) + QStringLiteral(".txt")};
-  const QString path = chooseSaveFile_(this, request);
+  SaveFileRequest request;
+  request.title = QStringLiteral("買い目をテキストファイルとして保存");
+  request.filters = QStringLiteral("テキストファイル(*.txt)");
+  request.presetName = QStringFromCp932(CutToBytes(betTitle_, kFileNameBytes)) + QStringLiteral(".txt");
+  request.askBeforeReplacing = false;  // an existing file is replaced without a question
+  const QString path = TheDesktop().SaveFileName(this, request);
   if (path.isEmpty()) return;
   // The memo is read-only, so the lines it shows are the lines it was given.
-  const auto written = WriteLinesFile(std::filesystem::path(path.toStdU16String()), lines_);
+  const auto written = WriteLinesFile(PathFromQString(path), lines_);
   if (!written) {
     TheDesktop().Inform(this,
                         QStringLiteral("買い目を保存できませんでした。\n") + QString::fromStdString(written.error()));

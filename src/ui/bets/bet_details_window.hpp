@@ -3,7 +3,6 @@
 // text the user can select, copy or save. It lives for the whole run and is
 // shown and hidden; the main window rewrites its text only while it shows.
 #include <QMainWindow>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,14 +18,6 @@ class TfrmKaime : public QMainWindow {
  public:
   static constexpr QSize kClientSize{392, 443};
 
-  // Asks where to save: the chosen path, or empty when cancelled.
-  struct SaveRequest {
-    QString title;
-    QString filter;
-    QString presetName;
-  };
-  using SaveFileChooser = std::function<QString(QWidget* parent, const SaveRequest& request)>;
-
   // FormCreate: created hidden, at its stored position (centred on the screen
   // when none is stored).
   explicit TfrmKaime(QWidget* parent = nullptr);
@@ -40,9 +31,6 @@ class TfrmKaime : public QMainWindow {
 
   // The stored position, section "frmKaime"; the main window saves it when it closes.
   void SavePosition() const;
-
-  // The real save dialog unless a test puts another chooser in.
-  void SetSaveFileChooser(SaveFileChooser chooser) { chooseSaveFile_ = std::move(chooser); }
 
   void mnuSaveClick();
   void mnuCopyClick();
@@ -76,7 +64,6 @@ class TfrmKaime : public QMainWindow {
   std::string betTitle_;            // CP932, for the preset file name
   std::vector<std::string> lines_;  // CP932, saved as they are shown
   bool shown_ = false;
-  SaveFileChooser chooseSaveFile_;
 };
 
 }  // namespace orvane::ui

@@ -2,9 +2,9 @@
 
 #include <QFontMetrics>
 
-#include "core/data/cp932.hpp"
-#include "ui/app/fonts.hpp"
 #include "ui/art/artwork.hpp"
+#include "ui/base/fonts.hpp"
+#include "ui/base/text.hpp"
 #include "ui/bets/bet_panel_layout.hpp"
 
 namespace orvane::ui {
@@ -57,7 +57,7 @@ BetPanelView::BetPanelView(QWidget* host) {
 void BetPanelView::Show(const BetPanel& panel) {
   for (size_t c = 0; c < cards_.size(); ++c) cards_[c]->setVisible(panel.CardVisible[c]);
   for (size_t l = 0; l < labels_.size(); ++l) {
-    labels_[l]->setText(QString::fromStdString(ToUtf8(panel.LabelText[l])));
+    labels_[l]->setText(QStringFromCp932(panel.LabelText[l]));
     labels_[l]->setVisible(panel.LabelVisible[l]);
   }
 }

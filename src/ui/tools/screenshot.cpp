@@ -8,7 +8,8 @@
 #include <iostream>
 
 #include "ui/app/main_window.hpp"
-#include "ui/app/skin.hpp"
+#include "ui/base/paths.hpp"
+#include "ui/base/skin.hpp"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -39,8 +40,8 @@ int main(int argc, char** argv) {
   orvane::ui::ApplySkin(app);
 
   using orvane::ui::TfrmOrvane;
-  TfrmOrvane window(TfrmOrvane::Startup{
-      orvane::ProgramFolder(home.toStdString()), QDir(settings.path()).filePath(QStringLiteral("none.ini")), {}});
+  TfrmOrvane window(TfrmOrvane::Startup{orvane::ProgramFolder(orvane::ui::PathFromQString(home)),
+                                        QDir(settings.path()).filePath(QStringLiteral("none.ini")), {}});
   window.show();
   window.ApplyShow3Sou(show3Sou);
   if (race < 0 || race >= window.RaceCount()) {

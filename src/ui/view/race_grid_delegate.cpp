@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/app/fonts.hpp"
 #include "ui/art/artwork.hpp"
+#include "ui/base/fonts.hpp"
+#include "ui/base/text.hpp"
 #include "ui/view/cell_document.hpp"
 #include "ui/view/popularity_editor.hpp"
 #include "ui/view/race_grid_model.hpp"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kCellPixelSize = 12;
 const QColor kRestBorder(0x00, 0x80, 0xFF);
+const QColor kCursorFrame(0x21, 0x63, 0x4C);  // the header's green
+constexpr int kCursorFrameWidth = 2;
 
 const QPixmap& TypePicture(int rank) {
   static const std::array<QPixmap, 4> pictures{art::TypePicture(0), art::TypePicture(1), art::TypePicture(2),
@@ -65,6 +68,15 @@ void RaceGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   if (index.data(RaceGridModel::RestBorderRole).toBool()) {
     painter->fillRect(QRect(rect.left(), rect.top(), 2, rect.height()), kRestBorder);
   }
+
+  // The keyboard's cell while the grid has the focus.
+  if (option.state & QStyle::State_HasFocus) {
+    painter->save();
+    painter->setPen(QPen(kCursorFrame, kCursorFrameWidth));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+    painter->restore();
+  }
 }
 
 const QTextDocument* RaceGridDelegate::Document(const QString& html, int column, int width) const {
@@ -93,6 +105,9 @@ QWidget* RaceGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     // Item k is "k位", item 0 the empty one.
     emit self->PopularityChosen(at, item);
   });
+  // Left open, the closed editor would stay drawn in the cell.
+  connect(editor, &PopularityEditor::Dismissed, self,
+          [self, editor] { emit self->closeEditor(editor, QAbstractItemDelegate::RevertModelCache); });
   return editor;
 }
 

@@ -1,8 +1,12 @@
 #include "ui/view/race_grid_header.hpp"
 
+#include <QHelpEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
+
+#include "ui/base/skin.hpp"
 
 namespace orvane::ui {
 namespace {
@@ -15,7 +19,21 @@ const QColor kSeparator(0x0B, 0x2A, 0x22);
 
 }  // namespace
 
-RaceGridHeader::RaceGridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+RaceGridHeader::RaceGridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+  setToolTipDuration(kHintDurationMs);
+}
+
+bool RaceGridHeader::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip || !model()) return QHeaderView::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const int section = logicalIndexAt(help->pos());
+  const QString hint =
+      section < 0 ? QString() : model()->headerData(section, orientation(), Qt::ToolTipRole).toString();
+  if (hint.isEmpty()) return QHeaderView::viewportEvent(event);
+  const QRect sectionRect(sectionViewportPosition(section), 0, sectionSize(section), viewport()->height());
+  QToolTip::showText(help->globalPos(), hint, viewport(), sectionRect, toolTipDuration());
+  return true;
+}
 
 void RaceGridHeader::SetSortMark(int column, bool descending) {
   markColumn_ = column;

@@ -1,6 +1,7 @@
 #pragma once
-// The race grid's header row: centred titles, and the sort mark drawn as a
-// gold section with a small arrow, so it shows even on 20-pixel columns.
+// The race grid's header row: centred titles, the sort mark drawn as a gold
+// section with a small arrow, so it shows even on 20-pixel columns, and the
+// sort hints, shown for 8 s like every other hint of the program.
 #include <QHeaderView>
 
 namespace orvane::ui {
@@ -16,6 +17,8 @@ class RaceGridHeader : public QHeaderView {
 
  protected:
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+  // QHeaderView shows a section's hint for the toolkit's time, whatever the widget's hint time.
+  bool viewportEvent(QEvent* event) override;
 
  private:
   int markColumn_ = -1;

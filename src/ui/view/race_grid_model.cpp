@@ -2,8 +2,8 @@
 
 #include <QColor>
 
-#include "core/data/cp932.hpp"
 #include "core/race/grid_headers.hpp"
+#include "ui/base/text.hpp"
 
 namespace orvane::ui {
 namespace {
@@ -13,14 +13,12 @@ QVariant ColourOf(const std::optional<Rgb>& rgb) {
   return QColor(rgb->r, rgb->g, rgb->b);
 }
 
-QString Text(const std::string& cp932) { return QString::fromStdString(ToUtf8(cp932)); }
-
 }  // namespace
 
 RaceGridModel::RaceGridModel(QObject* parent) : QAbstractTableModel(parent) {
   for (int c = 0; c < kRaceGridColumns; ++c) {
-    headers_[static_cast<size_t>(c)] = Text(RaceGridColumns()[static_cast<size_t>(c)].header);
-    hints_[static_cast<size_t>(c)] = Text(HeaderHint(c));
+    headers_[static_cast<size_t>(c)] = QStringFromCp932(RaceGridColumns()[static_cast<size_t>(c)].header);
+    hints_[static_cast<size_t>(c)] = QStringFromCp932(HeaderHint(c));
   }
 }
 
@@ -30,7 +28,7 @@ void RaceGridModel::SetRows(const std::vector<RaceGridRow>& rows) {
   rows_.reserve(rows.size());
   for (const RaceGridRow& row : rows) {
     ShownRow& shown = rows_.emplace_back(ShownRow{row, {}});
-    for (size_t c = 0; c < shown.html.size(); ++c) shown.html[c] = Text(row.Cells[c]);
+    for (size_t c = 0; c < shown.html.size(); ++c) shown.html[c] = QStringFromCp932(row.Cells[c]);
   }
   endResetModel();
 }

@@ -1,10 +1,14 @@
 #include "ui/view/race_grid_view.hpp"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "core/race/grid_headers.hpp"
-#include "ui/app/fonts.hpp"
+#include "ui/base/fonts.hpp"
 
 namespace orvane::ui {
 
@@ -13,9 +17,12 @@ RaceGridView::RaceGridView(QWidget* parent) : QTableView(parent), header_(new Ra
   setHorizontalHeader(header_);
   setModel(&model_);
   setItemDelegate(&delegate_);
+  setFrameShape(QFrame::NoFrame);  // the window fits the grid's cells, nothing around them
   setSelectionMode(QAbstractItemView::NoSelection);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setFocusPolicy(Qt::NoFocus);
+  // Only the 人気 cells of the manual mode are editable (the model says so);
+  // Enter and typing open them too (keyPressEvent).
+  setEditTriggers(QAbstractItemView::EditKeyPressed);
+  setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setWordWrap(false);
 
@@ -32,6 +39,8 @@ RaceGridView::RaceGridView(QWidget* parent) : QTableView(parent), header_(new Ra
   header_->setMinimumSectionSize(1);
   // The grid never sorts by itself: a click is a request that the main window answers.
   connect(header_, &QHeaderView::sectionClicked, this, &RaceGridView::HeaderClicked);
+  connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this, &RaceGridView::RememberCursor);
+  connect(&model_, &QAbstractItemModel::modelReset, this, &RaceGridView::RestoreCursor);
   connect(&delegate_, &RaceGridDelegate::PopularityChosen, this, [this](const QModelIndex& index, int rank) {
     if (index.isValid()) emit PopularityChosen(model_.HorseNumberAt(index.row()), rank);
   });
@@ -45,6 +54,22 @@ void RaceGridView::SetLastPastColumnShown(bool shown) {
 }
 
 bool RaceGridView::LastPastColumnShown() const { return !isColumnHidden(kPastRun3Column); }
+
+QSize RaceGridView::FittingSize() const {
+  const int frame = 2 * frameWidth();
+  return {header_->length() + frame, kHeaderHeight + model_.rowCount() * kRowHeight + frame};
+}
+
+void RaceGridView::RememberCursor() {
+  const QModelIndex current = currentIndex();
+  cursor_ = current.isValid() ? QPoint(current.column(), current.row()) : QPoint(-1, -1);
+}
+
+void RaceGridView::RestoreCursor() {
+  if (cursor_.y() < 0 || model_.rowCount() == 0) return;
+  const QModelIndex cell = model_.index(std::min(cursor_.y(), model_.rowCount() - 1), cursor_.x());
+  selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+}
 
 void RaceGridView::SetPopularityEditable(bool on) {
   if (!on) {
@@ -66,10 +91,25 @@ void RaceGridView::mouseMoveEvent(QMouseEvent* event) {
   QTableView::mouseMoveEvent(event);
 }
 
+void RaceGridView::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool typed = !event->text().isEmpty() && event->text().front().isPrint();
+  if ((enter || typed) && state() != EditingState && (model_.flags(currentIndex()) & Qt::ItemIsEditable)) {
+    edit(currentIndex());
+    // A typed key searches the list that just dropped down, as it would once
+    // open; the combo box itself would take the first match as the choice.
+    if (auto* editor = qobject_cast<QComboBox*>(indexWidget(currentIndex())); editor && typed) {
+      QCoreApplication::sendEvent(editor->view(), event);
+    }
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
 void RaceGridView::mousePressEvent(QMouseEvent* event) {
   QTableView::mousePressEvent(event);
-  // The first click into an editable cell opens its editor (the grid has no
-  // other edit triggers).
+  // The first click into an editable cell opens its editor (the view's own
+  // mouse triggers want a second click).
   const QModelIndex index = indexAt(event->position().toPoint());
   if (event->button() == Qt::LeftButton && (model_.flags(index) & Qt::ItemIsEditable)) {
     edit(index, AllEditTriggers, event);

@@ -1,7 +1,9 @@
 #pragma once
 // The race grid Grid1: 13 columns, a header row of 18 pixels with hints and the
 // sort mark, data rows of 41 pixels, anchors in the cells, and in the manual
-// popularity mode a drop-down editor on the 人気 cells.
+// popularity mode a drop-down editor on the 人気 cells. It takes the keyboard
+// focus: the arrow and page keys move through the cells, and Enter, F2 or
+// typing open the 人気 editor.
 #include <QTableView>
 
 #include "ui/view/race_grid_delegate.hpp"
@@ -27,8 +29,9 @@ class RaceGridView : public QTableView {
   // The sort mark on header `column`.
   void SetSortMark(int column, bool descending);
   const RaceGridHeader& Header() const { return *header_; }
-  // Rows including the header row.
-  int GridRows() const { return model_.rowCount() + 1; }
+  // The size that shows the header row, every row and every shown column,
+  // with no space left over.
+  QSize FittingSize() const;
   // Allows or forbids editing the 人気 cells; forbidding closes an open editor.
   void SetPopularityEditable(bool on);
 
@@ -39,16 +42,21 @@ class RaceGridView : public QTableView {
   void PopularityChosen(int horseNumber, int rank);
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   QString AnchorAt(QPoint pos) const;
+  // A new race or new texts reset the model; the cursor keeps its cell.
+  void RememberCursor();
+  void RestoreCursor();
 
   RaceGridHeader* header_;
   RaceGridModel model_;
   RaceGridDelegate delegate_;
+  QPoint cursor_{-1, -1};  // column, row of the current cell across a model reset
 };
 
 }  // namespace orvane::ui

@@ -103,5 +103,26 @@ TEST(Width, DanglingLeadByteIsCopied) {
   EXPECT_EQ(ToHalfWidth("\x82"), "\x82");
 }
 
+TEST(CutToBytes, NeverEndsInHalfADoubleByteCharacter) {
+  struct {
+    const char* name;
+    std::string text;  // CP932
+    size_t maxBytes;
+    std::string expected;
+  } const cases[] = {
+      {"shorter than the limit", ToCp932("武豊"), 6, ToCp932("武豊")},
+      {"cut between characters", ToCp932("ｱｲｳｴｵｶｷｸｹ"), 8, ToCp932("ｱｲｳｴｵｶｷｸ")},
+      {"a character across the limit goes whole", ToCp932("ｱ武豊騎"), 6, ToCp932("ｱ武豊")},
+      {"a lone lead byte at the end goes", ToCp932("ｱ武豊") + "\x8B", 6, ToCp932("ｱ武豊")},
+      {"a lone lead byte within a longer limit goes", ToCp932("武") + "\x8B", 18, ToCp932("武")},
+      {"nothing", "", 6, ""},
+      {"a limit of one byte before a double-byte character", ToCp932("騎"), 1, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CutToBytes(c.text, c.maxBytes), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace orvane

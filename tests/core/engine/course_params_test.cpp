@@ -200,6 +200,7 @@ TEST_F(LoadCourseParamsTest, ReadsTheRaceFile) {
   WriteFile("04S1600.dat", "3.3");
   const CourseParams params = LoadCourseParams(ProgramFolder(root_), Race("04", true, "0", 1600), 0);
   EXPECT_TRUE(params.Loaded);
+  EXPECT_EQ(params.MissingFile, "");
   EXPECT_EQ(params.WinParams[3][2], "3.3");
   EXPECT_EQ(params.ReturnParams[3][2], "2.0");
 }
@@ -212,13 +213,24 @@ TEST_F(LoadCourseParamsTest, OuterCourseFallsBackToTheInnerFile) {
   EXPECT_EQ(LoadCourseParams(ProgramFolder(root_), outer, 0).WinParams[0][0], "5.0");
 }
 
-TEST_F(LoadCourseParamsTest, MissingFileOrNoSurfaceLoadsNothingSilently) {
+TEST_F(LoadCourseParamsTest, MissingFileOrNoSurfaceLoadsNothingAndNamesTheMissingFile) {
   WriteFile("04D1600.dat", "4.0");
-  for (const RaceSummary& race : {Race("04", true, "0", 1600), Race("04", false, "0", 1400),
-                                  ParseRaceHeader(test::RaceHeader().Obstacle().str())}) {
-    const CourseParams params = LoadCourseParams(ProgramFolder(root_), race, 0);
+  const struct {
+    const char* name;
+    RaceSummary race;
+    const char* missingFile;
+  } cases[] = {
+      {"turf without its file", Race("04", true, "0", 1600), "04S1600.dat"},
+      {"dirt without its file", Race("04", false, "0", 1400), "04D1400.dat"},
+      {"outer course without either file", Race("05", true, "1", 1600), "05SO1600.dat"},
+      {"a race that needs no file", ParseRaceHeader(test::RaceHeader().Obstacle().str()), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CourseParams params = LoadCourseParams(ProgramFolder(root_), c.race, 0);
     EXPECT_FALSE(params.Loaded);
     EXPECT_EQ(params.Message, "");
+    EXPECT_EQ(params.MissingFile, c.missingFile);
     for (const auto& row : params.WinParams) EXPECT_EQ(row, (std::array<std::string, 4>{"0.0", "0.0", "0.0", "0.0"}));
   }
 }
@@ -228,6 +240,7 @@ TEST_F(LoadCourseParamsTest, MalformedFileNamesItself) {
   const CourseParams params = LoadCourseParams(ProgramFolder(root_), Race("04", true, "0", 1600), 0);
   EXPECT_FALSE(params.Loaded);
   EXPECT_EQ(params.Message, "04S1600.datが不正です。処理を中止します。");
+  EXPECT_EQ(params.MissingFile, "");
 }
 
 }  // namespace

@@ -129,6 +129,10 @@ TEST(PastRunText, Pieces) {
       {"a class below 100 is dropped", PastRunBlock().Put(1165, "00500"), "04/15            騎手"},
       {"class 0 is empty", PastRunBlock().Put(1165, "     "), "04/15            騎手"},
       {"handicap", PastRunBlock().Put(1139, "02"), "騎手H56.0   "},
+      // The jockey field is 6 bytes: 騎's lead byte is its last, its trail byte the next field's first.
+      {"jockey not cut inside a character", PastRunBlock().PutText(1356, "ｱ武豊騎", 7), " ｱ武豊56.0    2人"},
+      {"race name not cut inside a character", PastRunBlock().Course("10").PutText(1124, "ｱＮＨＫ", 7),
+       "04/15 ｱＮＨ      騎手"},
       {"no popularity", PastRunBlock().Put(1424, "00"), "--人<BR>"},
       {"two-digit popularity", PastRunBlock().Put(1424, "12"), " 12人<BR>"},
       {"course side and rail", PastRunBlock().Put(1182, "1").Put(1183, "4").Distance(2400), "芝24外A1   1345"},

@@ -58,6 +58,7 @@ TEST_F(RaceViewTest, RaceWithParametersOddsAndMarks) {
   EXPECT_EQ(view.Summary.RaceNumberText, "11");
   EXPECT_TRUE(view.ParamsLoaded);
   EXPECT_EQ(view.ParamsMessage, "");
+  EXPECT_EQ(view.MissingParamsFile, "");
   EXPECT_EQ(view.FrontRunners, 2);
   EXPECT_EQ(view.FrontRunnerLabel, Sjis("逃げ頭数⇒2頭"));
 
@@ -125,6 +126,7 @@ TEST_F(RaceViewTest, RaceWithoutParametersOrOdds) {
   EXPECT_EQ(view.Runners[0].DistanceChange, Sjis("延長"));
   EXPECT_FALSE(view.ParamsLoaded);
   EXPECT_EQ(view.ParamsMessage, "");
+  EXPECT_EQ(view.MissingParamsFile, "08D1200.dat");
   EXPECT_EQ(Popularities(view), (std::vector<int>{0, 0, 0, 0}));
   EXPECT_FALSE(view.Marked);
   EXPECT_EQ(view.MarkPositions, (std::vector<int>{99, 99, 99, 99}));

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/app/desktop.hpp"
+#include "ui/base/desktop.hpp"
 
 namespace orvane::ui::test {
 
@@ -17,6 +17,8 @@ struct FakeDesktop final : Desktop {
   bool answerYes = true;
   std::vector<OpenFileRequest> openRequests;
   QString fileToOpen;  // the open dialog's answer; empty = cancelled
+  std::vector<SaveFileRequest> saveRequests;
+  QString fileToSave;  // the save dialog's answer; empty = cancelled
   std::vector<QUrl> openedUrls;
 
   void Beep() override { ++beeps; }
@@ -28,6 +30,10 @@ struct FakeDesktop final : Desktop {
   QString OpenFileName(QWidget*, const OpenFileRequest& request) override {
     openRequests.push_back(request);
     return fileToOpen;
+  }
+  QString SaveFileName(QWidget*, const SaveFileRequest& request) override {
+    saveRequests.push_back(request);
+    return fileToSave;
   }
   void OpenUrl(const QUrl& url) override { openedUrls.push_back(url); }
 };

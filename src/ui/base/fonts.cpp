@@ -1,4 +1,4 @@
-#include "ui/app/fonts.hpp"
+#include "ui/base/fonts.hpp"
 
 #include <QStringList>
 

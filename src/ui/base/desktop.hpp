@@ -1,6 +1,6 @@
 #pragma once
 // What the windows ask of the desktop that blocks or makes a noise: beeps,
-// message boxes, the open dialog and the browser. Everything goes through one
+// message boxes, the open and save dialogs and the browser. Everything goes through one
 // replaceable instance, so the UI tests can answer and observe it.
 #include <QString>
 #include <QUrl>
@@ -16,6 +16,13 @@ struct OpenFileRequest {
   QString folder;   // initial folder; empty for the dialog's default
 };
 
+struct SaveFileRequest {
+  QString title;
+  QString filters;     // Qt filter text, as for OpenFileRequest
+  QString presetName;  // the file name the dialog starts with
+  bool askBeforeReplacing = true;
+};
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -26,6 +33,10 @@ class Desktop {
   virtual bool ConfirmYesAbort(QWidget* parent, const QString& text) = 0;
   // The chosen file, or empty when cancelled.
   virtual QString OpenFileName(QWidget* parent, const OpenFileRequest& request) = 0;
+  // The chosen file, or empty when cancelled.
+  virtual QString SaveFileName(QWidget* parent, const SaveFileRequest& request) = 0;
+  // In the browser (or the program the desktop opens such addresses with);
+  // says so when nothing could open it.
   virtual void OpenUrl(const QUrl& url) = 0;
 };
 

@@ -1,4 +1,4 @@
-#include "ui/app/desktop.hpp"
+#include "ui/base/desktop.hpp"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -25,7 +25,19 @@ class RealDesktop final : public Desktop {
     return QFileDialog::getOpenFileName(parent, request.title, request.folder, request.filters);
   }
 
-  void OpenUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
+  QString SaveFileName(QWidget* parent, const SaveFileRequest& request) override {
+    const QFileDialog::Options options =
+        request.askBeforeReplacing ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+    return QFileDialog::getSaveFileName(parent, request.title, request.presetName, request.filters, nullptr, options);
+  }
+
+  void OpenUrl(const QUrl& url) override {
+    // Without a browser, or one that will not start, nothing would happen at all.
+    if (!QDesktopServices::openUrl(url)) {
+      Inform(QApplication::activeWindow(),
+             QStringLiteral("ブラウザで開けませんでした:\n") + url.toDisplayString(QUrl::PreferLocalFile));
+    }
+  }
 };
 
 std::unique_ptr<Desktop>& Instance() {

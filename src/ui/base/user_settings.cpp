@@ -1,4 +1,4 @@
-#include "ui/app/user_settings.hpp"
+#include "ui/base/user_settings.hpp"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,15 +1,12 @@
-#include "ui/app/skin.hpp"
+#include "ui/base/skin.hpp"
 
 #include <QApplication>
 #include <QFile>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
-#include "ui/app/fonts.hpp"
-
-// The resources live in a static library: their registration must be pulled in
-// by name, outside any namespace.
-static void InitResources() { Q_INIT_RESOURCE(orvane); }
+#include "ui/base/fonts.hpp"
+#include "ui/base/resources.hpp"
 
 namespace orvane::ui {
 namespace {
@@ -31,7 +28,7 @@ class HintTimingStyle : public QProxyStyle {
 }  // namespace
 
 void ApplySkin(QApplication& app) {
-  InitResources();
+  LoadProgramResources();
   app.setStyle(new HintTimingStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
   app.setFont(ProportionalFont(12));
   QFile sheet(QStringLiteral(":/style/orvane.qss"));
