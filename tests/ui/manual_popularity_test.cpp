@@ -201,7 +201,7 @@ TEST_F(ManualPopularityTest, KeyboardUsersOpenTheListWithEnterF2OrADigitAndChoos
       QTest::keyClick(editor->view(), Qt::Key_Return);
     }
     EXPECT_EQ(window.Race()->Popularity.Ranks[static_cast<size_t>(horse - 1)], rank);
-    EXPECT_EQ(CellText(horse, kPopularityColumn), Utf8(EditedPopularityCell(ToCp932(std::to_string(rank) + "位"))));
+    EXPECT_EQ(CellText(horse, kPopularityColumn), Utf8(EditedPopularityCell(rank)));
     // The cursor stays on the cell, ready for the next runner.
     EXPECT_EQ(Grid().currentIndex(), Cell(horse, kPopularityColumn));
     EXPECT_TRUE(Grid().hasFocus());
