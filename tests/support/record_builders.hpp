@@ -1,14 +1,17 @@
 #pragma once
 // Builders for the records of a race day: race header, entry, horse record
 // with its past-run blocks, odds record. Each starts from a plausible record
-// of full length; setters place fields at their byte positions, and Put /
-// PutText place any other field. Text arguments are UTF-8 and land as CP932.
+// of full length; setters place fields where the record layouts put them, and
+// Put / PutText place any other field. Text arguments are UTF-8 and land as CP932.
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/data/entry_layout.hpp"
+#include "core/data/horse_layout.hpp"
+#include "core/data/race_header_layout.hpp"
 #include "support/record_line.hpp"
 
 namespace orvane::test {
@@ -29,6 +32,9 @@ class FieldBuilder {
     line_.PutText(pos, utf8, width);
     return Self();
   }
+  Derived& Put(FieldSpan field, std::string_view bytes) { return Put(field.pos, bytes); }
+  Derived& Put(FieldSpan field, int value) { return Put(field.pos, value, field.len); }
+  Derived& PutText(FieldSpan field, std::string_view utf8) { return PutText(field.pos, utf8, field.len); }
   const std::string& str() const { return line_.str(); }
   operator const std::string&() const { return line_.str(); }
 
@@ -45,55 +51,64 @@ class FieldBuilder {
 class RaceHeader : public FieldBuilder<RaceHeader> {
  public:
   RaceHeader();
-  RaceHeader& Course(std::string_view code) { return Put(1, code); }
-  RaceHeader& RaceNumber(int number) { return Put(11, number, 2); }
-  RaceHeader& Date(std::string_view yyyymmdd) { return Put(13, yyyymmdd); }
-  RaceHeader& Turf() { return Put(25, "0").Put(105, "1"); }
-  RaceHeader& Dirt() { return Put(25, "0").Put(105, "0"); }
-  RaceHeader& Obstacle() { return Put(25, "1"); }
-  RaceHeader& Name(std::string_view utf8) { return PutText(29, utf8, 30); }
-  RaceHeader& ClassCode(std::string_view code) { return Put(100, code); }
-  RaceHeader& CourseSide(std::string_view code) { return Put(107, code); }
-  RaceHeader& Distance(int metres) { return Put(109, metres, 4); }
-  RaceHeader& Runners(int count) { return Put(337, count, 2); }
+  RaceHeader& Course(std::string_view code) { return Put(race_header_field::kCourse, code); }
+  RaceHeader& RaceNumber(int number) { return Put(race_header_field::kRaceNumber, number); }
+  RaceHeader& Date(std::string_view yyyymmdd) { return Put(race_header_field::kRaceDate, yyyymmdd); }
+  RaceHeader& Turf() { return Put(race_header_field::kObstacleFlag, "0").Put(race_header_field::kTurfFlag, "1"); }
+  RaceHeader& Dirt() { return Put(race_header_field::kObstacleFlag, "0").Put(race_header_field::kTurfFlag, "0"); }
+  RaceHeader& Obstacle() { return Put(race_header_field::kObstacleFlag, "1"); }
+  RaceHeader& Name(std::string_view utf8) { return PutText(race_header_field::kRaceName, utf8); }
+  RaceHeader& ClassCode(std::string_view code) { return Put(race_header_field::kClass, code); }
+  RaceHeader& CourseSide(std::string_view code) { return Put(race_header_field::kCourseSide, code); }
+  RaceHeader& Distance(int metres) { return Put(race_header_field::kDistance, metres); }
+  // A negative count lands with its sign ("-1"), as a damaged record may hold it.
+  RaceHeader& Runners(int count) { return Put(race_header_field::kRunnerCount, count); }
 };
 
 // Entry record (rvx_den2.kd2): bracket 1, a 4-year-old colt, 55.0 kg.
 class Entry : public FieldBuilder<Entry> {
  public:
   Entry();
-  Entry& Bracket(int bracket) { return Put(23, bracket, 1); }
-  Entry& Name(std::string_view utf8) { return PutText(33, utf8, 18); }
-  Entry& Sex(std::string_view code) { return Put(65, code); }
-  Entry& Age(int age) { return Put(66, age, 2); }
-  Entry& Weight(std::string_view tenths) { return Put(149, tenths); }
-  Entry& Jockey(std::string_view utf8) { return PutText(189, utf8, 8); }
-  Entry& Rating(int rt) { return Put(706, rt, 3); }
+  Entry& Bracket(int bracket) { return Put(entry_field::kBracket, bracket); }
+  Entry& Name(std::string_view utf8) { return PutText(entry_field::kHorseName, utf8); }
+  Entry& Sex(std::string_view code) { return Put(entry_field::kSex, code); }
+  Entry& Age(int age) { return Put(entry_field::kAge, age); }
+  Entry& Weight(std::string_view tenths) { return Put(entry_field::kWeightCarried, tenths); }
+  Entry& Jockey(std::string_view utf8) { return PutText(entry_field::kJockey, utf8); }
+  Entry& Rating(int rt) { return Put(entry_field::kRating, rt); }
 };
 
-// One past-run block, addressed by the positions of run 0 (1065 onwards); the
-// horse record shifts it to its run. Starts as a counted run: 中山 芝 1600 m,
-// 2007/04/15, third of 16, third at every corner, second in popularity.
+// One past-run block; Put / PutText address it by the positions of run 0
+// (1065 onwards), the setters by the block's layout. The horse record shifts
+// it to its run. Starts as a counted run: 中山 芝 1600 m, 2007/04/15, third of
+// 16, third at every corner, second in popularity.
 class PastRunBlock {
  public:
   PastRunBlock();
   PastRunBlock& Put(int run0Pos, std::string_view bytes);
   PastRunBlock& Put(int run0Pos, int value, int width);
   PastRunBlock& PutText(int run0Pos, std::string_view utf8, int width);
+  PastRunBlock& Put(BlockSpan field, std::string_view bytes) { return Put(Run0(field).pos, bytes); }
+  PastRunBlock& Put(BlockSpan field, int value) { return Put(Run0(field).pos, value, field.len); }
+  PastRunBlock& PutText(BlockSpan field, std::string_view utf8) {
+    return PutText(Run0(field).pos, utf8, field.len);
+  }
 
-  PastRunBlock& Course(std::string_view code) { return Put(1065, code); }
-  PastRunBlock& Date(std::string_view yyyymmdd) { return Put(1077, yyyymmdd); }
-  PastRunBlock& Turf() { return Put(1090, "0").Put(1180, "1"); }
-  PastRunBlock& Dirt() { return Put(1090, "0").Put(1180, "0"); }
-  PastRunBlock& Obstacle() { return Put(1090, "1"); }
-  PastRunBlock& Distance(int metres) { return Put(1184, metres, 4); }
-  PastRunBlock& Finish(std::string_view code) { return Put(1431, code); }
-  PastRunBlock& LastCorner(std::string_view code) { return Put(1461, code); }
+  PastRunBlock& Course(std::string_view code) { return Put(past_run_field::kCourse, code); }
+  PastRunBlock& Date(std::string_view yyyymmdd) { return Put(past_run_field::kDate, yyyymmdd); }
+  PastRunBlock& Turf() { return Put(past_run_field::kObstacleFlag, "0").Put(past_run_field::kTurfFlag, "1"); }
+  PastRunBlock& Dirt() { return Put(past_run_field::kObstacleFlag, "0").Put(past_run_field::kTurfFlag, "0"); }
+  PastRunBlock& Obstacle() { return Put(past_run_field::kObstacleFlag, "1"); }
+  PastRunBlock& Distance(int metres) { return Put(past_run_field::kDistance, metres); }
+  PastRunBlock& Finish(std::string_view code) { return Put(past_run_field::kFinish, code); }
+  PastRunBlock& LastCorner(std::string_view code) { return Put(past_run_field::kLastCorner, code); }
   PastRunBlock& Corners(std::string_view c1, std::string_view c2, std::string_view c3, std::string_view c4);
 
   const std::vector<std::pair<int, std::string>>& Fields() const { return fields_; }
 
  private:
+  static constexpr FieldSpan Run0(BlockSpan field) { return horse_field::PastRun(0, field); }
+
   std::vector<std::pair<int, std::string>> fields_;  // run-0 position, bytes; later ones win
 };
 
@@ -101,8 +116,8 @@ class PastRunBlock {
 class HorseRecord : public FieldBuilder<HorseRecord> {
  public:
   HorseRecord();
-  HorseRecord& Name(std::string_view utf8) { return PutText(8, utf8, 30); }
-  HorseRecord& Coat(std::string_view code) { return Put(86, code); }
+  HorseRecord& Name(std::string_view utf8) { return PutText(horse_field::kHorseName, utf8); }
+  HorseRecord& Coat(std::string_view code) { return Put(horse_field::kCoatColour, code); }
   // Places the block as run k (0 = the most recent).
   HorseRecord& Run(int k, const PastRunBlock& block);
 };

@@ -3,13 +3,12 @@
 #include <utility>
 
 #include "core/data/line_reader.hpp"
-#include "core/data/record.hpp"
+#include "core/data/odds_layout.hpp"
+#include "core/data/race_header_layout.hpp"
 #include "core/data/text_helpers.hpp"
 
 namespace orvane {
 namespace {
-
-constexpr int kOddsKeyLength = 22;
 
 // A data file and the most lines its table holds.
 struct TableFile {
@@ -109,7 +108,7 @@ std::string_view RaceCard::OddsFor(int r) const {
   const std::string_view odds = OddsLine(r);
   const std::string_view header = RaceLine(r);
   if (odds.empty() || header.empty()) return {};
-  if (Field(odds, 1, kOddsKeyLength) != Field(header, 1, kOddsKeyLength)) return {};
+  if (Field(odds, odds_field::kOddsKey) != Field(header, race_header_field::kOddsKey)) return {};
   return odds;
 }
 

@@ -1,6 +1,6 @@
 #include "core/output/day_files.hpp"
 
-#include "core/data/record.hpp"
+#include "core/data/race_header_layout.hpp"
 #include "core/output/bet_lines.hpp"
 #include "core/output/index_lines.hpp"
 #include "core/output/line_file.hpp"
@@ -19,9 +19,10 @@ std::expected<void, std::string> WriteLines(const std::filesystem::path& path,
 }  // namespace
 
 std::string DayExportFileName(const RaceSummary& firstRace, std::string_view extension) {
+  using namespace date_text_field;
   const std::string_view date = firstRace.DateText;
-  return "ov" + std::string(Field(date, 3, 2)) + std::string(Field(date, 6, 2)) + std::string(Field(date, 9, 2)) +
-         std::string(extension);
+  return "ov" + std::string(Field(date, kTwoDigitYear)) + std::string(Field(date, kMonth)) +
+         std::string(Field(date, kDay)) + std::string(extension);
 }
 
 std::expected<Lines, std::string> IndexFileLines(const DayRun& run) {

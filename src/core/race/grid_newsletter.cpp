@@ -1,7 +1,7 @@
 #include "core/race/grid_newsletter.hpp"
 
 #include "core/data/cp932.hpp"
-#include "core/data/record.hpp"
+#include "core/data/entry_layout.hpp"
 #include "core/data/text_helpers.hpp"
 #include "core/race/grid_cells.hpp"
 
@@ -22,7 +22,7 @@ NewsletterRow NewsletterRowCells(std::string_view entryLine, int horseNumber, co
                                  bool paramsLoaded) {
   static const std::string rank = ToCp932("位");
   const std::string mark = MarkText(markPosition);
-  const std::string_view bracket = Field(entryLine, 23, 1);
+  const std::string_view bracket = Field(entryLine, entry_field::kBracket);
 
   NewsletterRow row;
   if (!mark.empty()) row[0] = Centred(mark);

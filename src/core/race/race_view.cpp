@@ -2,7 +2,7 @@
 
 #include "core/bets/bet_details.hpp"
 #include "core/data/cp932.hpp"
-#include "core/data/record.hpp"
+#include "core/data/entry_layout.hpp"
 #include "core/engine/course_params.hpp"
 #include "core/engine/evaluation.hpp"
 #include "core/engine/marks.hpp"
@@ -58,7 +58,7 @@ RaceGridRow RunnerRow(std::string_view entryLine, int horseNumber, const TBachu&
                       Date today) {
   RaceGridRow row;
   row.HorseNumber = horseNumber;
-  row.Bracket = std::string(Field(entryLine, 23, 1));
+  row.Bracket = std::string(Field(entryLine, entry_field::kBracket));
   row.Cells = {{{},
                 BracketCell(entryLine),
                 HorseNumberCell(horseNumber),

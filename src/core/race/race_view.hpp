@@ -24,7 +24,7 @@ inline constexpr int kRaceGridColumns = 13;
 // One data row of the race grid.
 struct RaceGridRow {
   int HorseNumber = 0;
-  std::string Bracket;                                   // entry record position 23
+  std::string Bracket;                                   // the entry record's bracket (枠)
   std::array<std::string, kRaceGridColumns> Cells;       // CP932 mini-HTML
   std::array<CellColours, kRaceGridColumns> Colours;     // on screen
   std::array<CellColours, kRaceGridColumns> PrintColours;
