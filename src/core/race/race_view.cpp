@@ -91,6 +91,11 @@ std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race,
 
   const int n = card.RunnerCount(race);
   const int first = card.FirstEntry(race);
+  // The card refuses such counts when it loads; a count that got past it must
+  // still not become a size.
+  if (n < 0 || n > RaceCard::kMaxRunners || first < 0) {
+    return std::unexpected("レース " + std::to_string(race) + " の出走頭数 (" + std::to_string(n) + ") が正しくありません");
+  }
   view.Runners.reserve(static_cast<size_t>(n));
   for (int k = 0; k < n; ++k) {
     auto runner = EvaluatePastRuns(card.HorseLine(first + k), view.Summary);
