@@ -109,7 +109,8 @@ class StagingFolder {
   void CheckPlace(const fs::path& root, const fs::path& name) {
     std::error_code ec;
     if (IsFolderName(name.string()) || fs::symlink_status(root / name, ec).type() == fs::file_type::directory) {
-      errors_.push_back({EISDIR, ToUtf8(name.string()) + ": プログラムフォルダーのフォルダーと同じ名前のため展開しません"});
+      errors_.push_back(
+          {EISDIR, ToUtf8(name.string()) + ": プログラムフォルダーのフォルダーと同じ名前のため展開しません"});
     }
   }
   // Without regard to ASCII case: on the file systems of Windows and macOS,

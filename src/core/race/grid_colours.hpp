@@ -35,7 +35,7 @@ enum class ColourTarget { Screen, Print };
 CellColours BracketColours(std::string_view bracket);
 
 // The colours of data cell `column` (0-12) of the runner's row. `bracket` is
-// the runner's bracket number (entry record position 23). In print the font
+// the runner's bracket number (of its entry record). In print the font
 // colour of columns 0, 2, 3 and 9 is left as the print font's.
 CellColours RaceGridCellColours(int column, const TBachu& runner, std::string_view bracket, bool userOddsMode,
                                 ColourTarget target);

@@ -94,7 +94,8 @@ std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race,
   // The card refuses such counts when it loads; a count that got past it must
   // still not become a size.
   if (n < 0 || n > RaceCard::kMaxRunners || first < 0) {
-    return std::unexpected("レース " + std::to_string(race) + " の出走頭数 (" + std::to_string(n) + ") が正しくありません");
+    return std::unexpected("レース " + std::to_string(race) + " の出走頭数 (" + std::to_string(n) +
+                           ") が正しくありません");
   }
   view.Runners.reserve(static_cast<size_t>(n));
   for (int k = 0; k < n; ++k) {
