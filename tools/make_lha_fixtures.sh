@@ -202,6 +202,30 @@ write("escape", "escape.kd2", day_b[0])
 write("oversized", "rvx_den1.kd2", day_b[0][:1] * 40)
 write("oversized", "rvx_den2.kd2", day_b[1])
 write("oversized", "rvx_uma.kd2", day_b[2])
+
+
+def with_field(line, pos, value):
+    b = bytearray(line)
+    put(b, pos, value)
+    return bytes(b)
+
+
+# Day B whose second race has the runner count -1.
+write("negative_runners", "rvx_den1.kd2", [day_b[0][0], with_field(day_b[0][1], 337, "-1")])
+write("negative_runners", "rvx_den2.kd2", day_b[1])
+write("negative_runners", "rvx_uma.kd2", day_b[2])
+
+# Day A's horse records under other names, beside members named like the
+# folders of the program folder.
+for folder in ["Data", "UserOdds", ".orvane-import"]:
+    write("named_" + folder, "rvx_uma.kd2", [with_field(h, 8, text("サンプルカエウマ", 30)) for h in day_a[2]])
+    write("named_" + folder, folder, [b"a member named like a folder"])
+
+# Day B with a member named like the temporary file of the member after it.
+write("part_names", "rvx_den1.kd2", day_b[0])
+write("part_names", "rvx_den2.kd2", day_b[1])
+write("part_names", "rvx_uma.kd2.part", [b"a member of its own"])
+write("part_names", "rvx_uma.kd2", day_b[2])
 PY
 
 # Fixed time stamps keep the archives the same from run to run.
@@ -226,6 +250,11 @@ pack hb260607.lzh day_b 7 rvx_den1.kd2 rvx_den2.kd2 rvx_uma.kd2
 pack tok260628.lzh special 5 rvx_tok1.kd2 rvx_tok2.kd2 rvx_uma.kd2
 pack no_data.lzh day_b 5 rvx_den1.kd2 rvx_den2.kd2
 pack oversized.lzh oversized 5 rvx_den1.kd2 rvx_den2.kd2 rvx_uma.kd2
+pack negative_runners.lzh negative_runners 5 rvx_den1.kd2 rvx_den2.kd2 rvx_uma.kd2
+pack named_data.lzh named_Data 5 rvx_uma.kd2 Data
+pack named_userodds.lzh named_UserOdds 5 rvx_uma.kd2 UserOdds
+pack named_staging.lzh named_.orvane-import 5 rvx_uma.kd2 .orvane-import
+pack part_names.lzh part_names 5 rvx_den1.kd2 rvx_den2.kd2 rvx_uma.kd2.part rvx_uma.kd2
 
 # jlha stores a relative name as given, so packing from a folder below the
 # file gives the member name ../escape.kd2.

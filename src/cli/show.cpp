@@ -3,7 +3,7 @@
 #include "cli/cli_context.hpp"
 #include "cli/session.hpp"
 #include "core/data/cp932.hpp"
-#include "core/data/record.hpp"
+#include "core/data/entry_layout.hpp"
 #include "core/data/text_helpers.hpp"
 #include "core/race/grid_cells.hpp"
 
@@ -29,7 +29,7 @@ int RunShow(Context& context, const std::vector<std::string>& args) {
     const bool loaded = view->ParamsLoaded;
     const std::string popularity = view->Popularity.Shown ? std::to_string(r.Popularity) : std::string();
     context.out << ToUtf8(MarkText(view->MarkPositions[k])) << '\t' << view->Rows[k].Bracket << '\t' << k + 1 << '\t'
-                << ToUtf8(TrimmedField(card.EntryLine(first + static_cast<int>(k)), 33, 18)) << '\t'
+                << ToUtf8(TrimmedField(card.EntryLine(first + static_cast<int>(k)), entry_field::kHorseName)) << '\t'
                 << ToUtf8(r.RunningStyle) << '\t' << ToUtf8(r.DistanceChange) << '\t' << r.TypeClass << '\t'
                 << popularity << '\t' << Points(r.WinPoints, loaded) << '\t' << Points(r.ReturnPoints, loaded) << '\t'
                 << Points(r.TotalPoints, loaded) << '\n';

@@ -3,33 +3,30 @@
 #include <fstream>
 
 #include "core/data/cp932.hpp"
+#include "core/data/odds_layout.hpp"
 
 namespace orvane::test {
 
-namespace {
-constexpr size_t kRaceHeaderLength = 777;
-constexpr size_t kEntryLength = 741;
-constexpr int kFirstRun = 1065;
-constexpr int kRunLength = 590;
-constexpr size_t kHorseLength = kFirstRun - 1 + 5 * kRunLength;
-}  // namespace
-
-RaceHeader::RaceHeader() : FieldBuilder(kRaceHeaderLength) {
-  Course("04").Put(3, "0000").Put(7, "03").Put(9, "10").RaceNumber(11).Date("20070520").Put(21, "02");
-  Turf().Put(26, "000").Name("テストステークス").Put(73, " ").Put(74, "03").Put(98, "3");
-  ClassCode("10000").Put(106, "1").CourseSide("0").Put(108, "0").Distance(1600);
-  Put(332, "15:40").Runners(16);
+RaceHeader::RaceHeader() : FieldBuilder(race_header_field::kFullLength) {
+  using namespace race_header_field;
+  Course("04").Put(kMeeting, 3).Put(kMeetingDay, 10).RaceNumber(11).Date("20070520").Put(kWeekday, "02");
+  Turf().Put(kEdition, 0).Name("テストステークス").Put(kGrade, " ").Put(kWeightCondition, "03");
+  Put(kCategory, "3");
+  ClassCode("10000").Put(kCourseDirection, "1").CourseSide("0").Put(kRailSetting, "0").Distance(1600);
+  Put(kPostTime, "15:40").Runners(16);
 }
 
-Entry::Entry() : FieldBuilder(kEntryLength) {
+Entry::Entry() : FieldBuilder(entry_field::kFullLength) {
   Bracket(1).Name("テストホース").Sex("0").Age(4).Weight("550").Jockey("騎手").Rating(50);
 }
 
 PastRunBlock::PastRunBlock() {
-  Course("05").Date("20070415").Turf().Distance(1600).Put(1188, "16").Put(1192, "1").Put(1217, "05");
-  Put(1124, "      ").Put(1138, " ").Put(1139, "03").Put(1165, "10000").PutText(1356, "騎手", 6);
-  Put(1307, "56").Put(1309, "0").Put(1424, "02").Finish("03").Put(1439, "1345").Put(1446, "003");
-  Put(1449, "352").Put(1452, "341").Corners("03", "03", "03", "03").PutText(1581, "アイテム", 18);
+  using namespace past_run_field;
+  Course("05").Date("20070415").Turf().Distance(1600).Put(kRunners, 16).Put(kPace, "1").Put(kHorseNumber, 5);
+  PutText(kRaceName, "").Put(kGrade, " ").Put(kWeightCondition, "03").Put(kClass, "10000").PutText(kJockey, "騎手");
+  Put(kWeightWhole, 56).Put(kWeightTenths, 0).Put(kPopularity, 2).Finish("03").Put(kTime, "1345").Put(kMargin, 3);
+  Put(kFirstFurlongs, "352").Put(kLastFurlongs, "341").Corners("03", "03", "03", "03");
+  PutText(kOpponent, "アイテム");
 }
 
 PastRunBlock& PastRunBlock::Put(int run0Pos, std::string_view bytes) {
@@ -47,23 +44,24 @@ PastRunBlock& PastRunBlock::PutText(int run0Pos, std::string_view utf8, int widt
 
 PastRunBlock& PastRunBlock::Corners(std::string_view c1, std::string_view c2, std::string_view c3,
                                     std::string_view c4) {
-  return Put(1455, c1).Put(1457, c2).Put(1459, c3).Put(1461, c4);
+  using past_run_field::Corner;
+  return Put(Corner(0), c1).Put(Corner(1), c2).Put(Corner(2), c3).Put(Corner(3), c4);
 }
 
-HorseRecord::HorseRecord() : FieldBuilder(kHorseLength) {
+HorseRecord::HorseRecord() : FieldBuilder(horse_field::kFullLength) {
   Name("テストホース").Coat("03").Prizes("0000000000", "0000000000", "0000000000").Career("000000000000");
-  Put(657, std::string(288, '0'));
+  Put(horse_field::kRecordBlock, std::string(horse_field::kRecordBlock.len, '0'));
 }
 
 HorseRecord& HorseRecord::Run(int k, const PastRunBlock& block) {
-  for (const auto& [pos, bytes] : block.Fields()) Put(pos + kRunLength * k, bytes);
+  for (const auto& [pos, bytes] : block.Fields()) Put(pos + horse_field::kPastRunLength * k, bytes);
   return *this;
 }
 
 std::string OddsRecord(std::string_view raceHeader, const std::vector<std::string>& odds) {
-  RecordLine line(1502);
-  line.Put(1, raceHeader.substr(0, 22));
-  for (size_t k = 0; k < odds.size(); ++k) line.Put(162 + 5 * static_cast<int>(k), (odds[k] + "     ").substr(0, 5));
+  RecordLine line(odds_field::kFullLength);
+  line.Put(odds_field::kOddsKey, Field(raceHeader, race_header_field::kOddsKey));
+  for (size_t k = 0; k < odds.size(); ++k) line.PutText(odds_field::WinOdds(static_cast<int>(k) + 1), odds[k]);
   return line.str();
 }
 

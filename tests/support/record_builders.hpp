@@ -1,14 +1,17 @@
 #pragma once
 // Builders for the records of a race day: race header, entry, horse record
 // with its past-run blocks, odds record. Each starts from a plausible record
-// of full length; setters place fields at their byte positions, and Put /
-// PutText place any other field. Text arguments are UTF-8 and land as CP932.
+// of full length; setters place fields where the record layouts put them, and
+// Put / PutText place any other field. Text arguments are UTF-8 and land as CP932.
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/data/entry_layout.hpp"
+#include "core/data/horse_layout.hpp"
+#include "core/data/race_header_layout.hpp"
 #include "support/record_line.hpp"
 
 namespace orvane::test {
@@ -29,6 +32,9 @@ class FieldBuilder {
     line_.PutText(pos, utf8, width);
     return Self();
   }
+  Derived& Put(FieldSpan field, std::string_view bytes) { return Put(field.pos, bytes); }
+  Derived& Put(FieldSpan field, int value) { return Put(field.pos, value, field.len); }
+  Derived& PutText(FieldSpan field, std::string_view utf8) { return PutText(field.pos, utf8, field.len); }
   const std::string& str() const { return line_.str(); }
   operator const std::string&() const { return line_.str(); }
 
@@ -45,76 +51,85 @@ class FieldBuilder {
 class RaceHeader : public FieldBuilder<RaceHeader> {
  public:
   RaceHeader();
-  RaceHeader& Course(std::string_view code) { return Put(1, code); }
-  RaceHeader& RaceNumber(int number) { return Put(11, number, 2); }
-  RaceHeader& Date(std::string_view yyyymmdd) { return Put(13, yyyymmdd); }
-  RaceHeader& Turf() { return Put(25, "0").Put(105, "1"); }
-  RaceHeader& Dirt() { return Put(25, "0").Put(105, "0"); }
-  RaceHeader& Obstacle() { return Put(25, "1"); }
-  RaceHeader& Name(std::string_view utf8) { return PutText(29, utf8, 30); }
-  RaceHeader& ClassCode(std::string_view code) { return Put(100, code); }
-  RaceHeader& CourseSide(std::string_view code) { return Put(107, code); }
-  RaceHeader& Distance(int metres) { return Put(109, metres, 4); }
-  RaceHeader& Runners(int count) { return Put(337, count, 2); }
+  RaceHeader& Course(std::string_view code) { return Put(race_header_field::kCourse, code); }
+  RaceHeader& RaceNumber(int number) { return Put(race_header_field::kRaceNumber, number); }
+  RaceHeader& Date(std::string_view yyyymmdd) { return Put(race_header_field::kRaceDate, yyyymmdd); }
+  RaceHeader& Turf() { return Put(race_header_field::kObstacleFlag, "0").Put(race_header_field::kTurfFlag, "1"); }
+  RaceHeader& Dirt() { return Put(race_header_field::kObstacleFlag, "0").Put(race_header_field::kTurfFlag, "0"); }
+  RaceHeader& Obstacle() { return Put(race_header_field::kObstacleFlag, "1"); }
+  RaceHeader& Name(std::string_view utf8) { return PutText(race_header_field::kRaceName, utf8); }
+  RaceHeader& ClassCode(std::string_view code) { return Put(race_header_field::kClass, code); }
+  RaceHeader& CourseSide(std::string_view code) { return Put(race_header_field::kCourseSide, code); }
+  RaceHeader& Distance(int metres) { return Put(race_header_field::kDistance, metres); }
+  // A negative count lands with its sign ("-1"), as a damaged record may hold it.
+  RaceHeader& Runners(int count) { return Put(race_header_field::kRunnerCount, count); }
 };
 
 // Entry record (rvx_den2.kd2): bracket 1, a 4-year-old colt, 55.0 kg.
 class Entry : public FieldBuilder<Entry> {
  public:
   Entry();
-  Entry& Bracket(int bracket) { return Put(23, bracket, 1); }
-  Entry& Name(std::string_view utf8) { return PutText(33, utf8, 18); }
-  Entry& Sex(std::string_view code) { return Put(65, code); }
-  Entry& Age(int age) { return Put(66, age, 2); }
-  Entry& Weight(std::string_view tenths) { return Put(149, tenths); }
-  Entry& Jockey(std::string_view utf8) { return PutText(189, utf8, 8); }
-  Entry& Rating(int rt) { return Put(706, rt, 3); }
+  Entry& Bracket(int bracket) { return Put(entry_field::kBracket, bracket); }
+  Entry& Name(std::string_view utf8) { return PutText(entry_field::kHorseName, utf8); }
+  Entry& Sex(std::string_view code) { return Put(entry_field::kSex, code); }
+  Entry& Age(int age) { return Put(entry_field::kAge, age); }
+  Entry& Weight(std::string_view tenths) { return Put(entry_field::kWeightCarried, tenths); }
+  Entry& Jockey(std::string_view utf8) { return PutText(entry_field::kJockey, utf8); }
+  Entry& Rating(int rt) { return Put(entry_field::kRating, rt); }
 };
 
-// One past-run block, addressed by the positions of run 0 (1065 onwards); the
-// horse record shifts it to its run. Starts as a counted run: 中山 芝 1600 m,
-// 2007/04/15, third of 16, third at every corner, second in popularity.
+// One past-run block; Put / PutText address it by the positions of run 0
+// (1065 onwards), the setters by the block's layout. The horse record shifts
+// it to its run. Starts as a counted run: 中山 芝 1600 m, 2007/04/15, third of
+// 16, third at every corner, second in popularity.
 class PastRunBlock {
  public:
   PastRunBlock();
   PastRunBlock& Put(int run0Pos, std::string_view bytes);
   PastRunBlock& Put(int run0Pos, int value, int width);
   PastRunBlock& PutText(int run0Pos, std::string_view utf8, int width);
+  PastRunBlock& Put(BlockSpan field, std::string_view bytes) { return Put(Run0(field).pos, bytes); }
+  PastRunBlock& Put(BlockSpan field, int value) { return Put(Run0(field).pos, value, field.len); }
+  PastRunBlock& PutText(BlockSpan field, std::string_view utf8) {
+    return PutText(Run0(field).pos, utf8, field.len);
+  }
 
-  PastRunBlock& Course(std::string_view code) { return Put(1065, code); }
-  PastRunBlock& Date(std::string_view yyyymmdd) { return Put(1077, yyyymmdd); }
-  PastRunBlock& Turf() { return Put(1090, "0").Put(1180, "1"); }
-  PastRunBlock& Dirt() { return Put(1090, "0").Put(1180, "0"); }
-  PastRunBlock& Obstacle() { return Put(1090, "1"); }
-  PastRunBlock& Distance(int metres) { return Put(1184, metres, 4); }
-  PastRunBlock& Finish(std::string_view code) { return Put(1431, code); }
-  PastRunBlock& LastCorner(std::string_view code) { return Put(1461, code); }
+  PastRunBlock& Course(std::string_view code) { return Put(past_run_field::kCourse, code); }
+  PastRunBlock& Date(std::string_view yyyymmdd) { return Put(past_run_field::kDate, yyyymmdd); }
+  PastRunBlock& Turf() { return Put(past_run_field::kObstacleFlag, "0").Put(past_run_field::kTurfFlag, "1"); }
+  PastRunBlock& Dirt() { return Put(past_run_field::kObstacleFlag, "0").Put(past_run_field::kTurfFlag, "0"); }
+  PastRunBlock& Obstacle() { return Put(past_run_field::kObstacleFlag, "1"); }
+  PastRunBlock& Distance(int metres) { return Put(past_run_field::kDistance, metres); }
+  PastRunBlock& Finish(std::string_view code) { return Put(past_run_field::kFinish, code); }
+  PastRunBlock& LastCorner(std::string_view code) { return Put(past_run_field::kLastCorner, code); }
   PastRunBlock& Corners(std::string_view c1, std::string_view c2, std::string_view c3, std::string_view c4);
-  PastRunBlock& RaceName(std::string_view utf8) { return PutText(1124, utf8, 14); }
-  PastRunBlock& Grade(std::string_view code) { return Put(1138, code); }
-  PastRunBlock& WeightCondition(std::string_view code) { return Put(1139, code); }
-  PastRunBlock& ClassCode(std::string_view code) { return Put(1165, code); }
-  PastRunBlock& Runners(std::string_view digits) { return Put(1188, digits); }
-  PastRunBlock& Pace(std::string_view code) { return Put(1192, code); }
-  PastRunBlock& Going(std::string_view code) { return Put(1194, code); }
-  PastRunBlock& HorseNumber(std::string_view digits) { return Put(1217, digits); }
+  PastRunBlock& RaceName(std::string_view utf8) { return PutText(past_run_field::kRaceName, utf8); }
+  PastRunBlock& Grade(std::string_view code) { return Put(past_run_field::kGrade, code); }
+  PastRunBlock& WeightCondition(std::string_view code) { return Put(past_run_field::kWeightCondition, code); }
+  PastRunBlock& ClassCode(std::string_view code) { return Put(past_run_field::kClass, code); }
+  PastRunBlock& Runners(std::string_view digits) { return Put(past_run_field::kRunners, digits); }
+  PastRunBlock& Pace(std::string_view code) { return Put(past_run_field::kPace, code); }
+  PastRunBlock& Going(std::string_view code) { return Put(past_run_field::kGoing, code); }
+  PastRunBlock& HorseNumber(std::string_view digits) { return Put(past_run_field::kHorseNumber, digits); }
   PastRunBlock& Carried(std::string_view kilograms, std::string_view tenths) {
-    return Put(1307, kilograms).Put(1309, tenths);
+    return Put(past_run_field::kWeightWhole, kilograms).Put(past_run_field::kWeightTenths, tenths);
   }
-  PastRunBlock& BodyWeight(std::string_view digits) { return Put(1310, digits); }
-  PastRunBlock& Jockey(std::string_view utf8) { return PutText(1356, utf8, 8); }
-  PastRunBlock& Popularity(std::string_view digits) { return Put(1424, digits); }
-  PastRunBlock& Time(std::string_view mSst) { return Put(1439, mSst); }
-  PastRunBlock& Margin(std::string_view tenths) { return Put(1446, tenths); }
+  PastRunBlock& BodyWeight(std::string_view digits) { return Put(past_run_field::kBodyWeight, digits); }
+  PastRunBlock& Jockey(std::string_view utf8) { return PutText(past_run_field::kJockey, utf8); }
+  PastRunBlock& Popularity(std::string_view digits) { return Put(past_run_field::kPopularity, digits); }
+  PastRunBlock& Time(std::string_view mSst) { return Put(past_run_field::kTime, mSst); }
+  PastRunBlock& Margin(std::string_view tenths) { return Put(past_run_field::kMargin, tenths); }
   PastRunBlock& FurlongTimes(std::string_view first, std::string_view last) {
-    return Put(1449, first).Put(1452, last);
+    return Put(past_run_field::kFirstFurlongs, first).Put(past_run_field::kLastFurlongs, last);
   }
-  PastRunBlock& Lane(std::string_view code) { return Put(1463, code); }
-  PastRunBlock& Opponent(std::string_view utf8) { return PutText(1581, utf8, 30); }
+  PastRunBlock& Lane(std::string_view code) { return Put(past_run_field::kStraightLane, code); }
+  PastRunBlock& Opponent(std::string_view utf8) { return PutText(past_run_field::kOpponent, utf8); }
 
   const std::vector<std::pair<int, std::string>>& Fields() const { return fields_; }
 
  private:
+  static constexpr FieldSpan Run0(BlockSpan field) { return horse_field::PastRun(0, field); }
+
   std::vector<std::pair<int, std::string>> fields_;  // run-0 position, bytes; later ones win
 };
 
@@ -123,27 +138,31 @@ class PastRunBlock {
 class HorseRecord : public FieldBuilder<HorseRecord> {
  public:
   HorseRecord();
-  HorseRecord& Name(std::string_view utf8) { return PutText(8, utf8, 30); }
-  HorseRecord& Coat(std::string_view code) { return Put(86, code); }
-  HorseRecord& Birthplace(std::string_view code) { return Put(90, code); }
-  HorseRecord& Marks(std::string_view code) { return Put(93, code); }
+  HorseRecord& Name(std::string_view utf8) { return PutText(horse_field::kHorseName, utf8); }
+  HorseRecord& Coat(std::string_view code) { return Put(horse_field::kCoatColour, code); }
+  HorseRecord& Birthplace(std::string_view code) { return Put(horse_field::kBirthplace, code); }
+  HorseRecord& Marks(std::string_view code) { return Put(horse_field::kHorseMark, code); }
   HorseRecord& Pedigree(std::string_view sire, std::string_view dam, std::string_view damSire,
                         std::string_view damDam) {
-    return PutText(105, sire, 34).PutText(146, dam, 34).PutText(187, damSire, 34).PutText(228, damDam, 34);
+    using namespace horse_field;
+    return PutText(kSire, sire).PutText(kDam, dam).PutText(kDamSire, damSire).PutText(kDamDam, damDam);
   }
-  HorseRecord& Owner(std::string_view utf8) { return PutText(344, utf8, 40); }
-  HorseRecord& Breeder(std::string_view utf8) { return PutText(464, utf8, 20); }
+  HorseRecord& Owner(std::string_view utf8) { return PutText(horse_field::kOwner, utf8); }
+  HorseRecord& Breeder(std::string_view utf8) { return PutText(horse_field::kBreeder, utf8); }
   HorseRecord& Trainer(std::string_view utf8, std::string_view centreCode) {
-    return PutText(526, utf8, 8).Put(534, centreCode);
+    return PutText(horse_field::kTrainer, utf8).Put(horse_field::kTrainingCentre, centreCode);
   }
-  // Prize money in yen, 10 bytes each: main prize, then the two parts of the total.
+  // Prize money in yen: main prize, then the two parts of the total.
   HorseRecord& Prizes(std::string_view main, std::string_view firstPart, std::string_view secondPart) {
-    return Put(570, main).Put(580, firstPart).Put(610, secondPart);
+    using namespace horse_field;
+    return Put(kMainPrize, main).Put(kPrizeFirstPart, firstPart).Put(kPrizeSecondPart, secondPart);
   }
   // Career wins, seconds, thirds and unplaced runs, 3 bytes each.
-  HorseRecord& Career(std::string_view counts12) { return Put(633, counts12); }
+  HorseRecord& Career(std::string_view counts12) { return Put(horse_field::kCareerWins.pos, counts12); }
   // Group g (0-35) of the record block: four 2-byte counts; group 1 holds the running-style counts.
-  HorseRecord& RecordGroup(int group, std::string_view counts8) { return Put(657 + 8 * group, counts8); }
+  HorseRecord& RecordGroup(int group, std::string_view counts8) {
+    return Put(horse_field::RecordCount(group, 0).pos, counts8);
+  }
   // Places the block as run k (0 = the most recent).
   HorseRecord& Run(int k, const PastRunBlock& block);
 };

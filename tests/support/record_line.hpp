@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/record.hpp"
+
 namespace orvane::test {
 
 class RecordLine {
@@ -16,6 +18,11 @@ class RecordLine {
   RecordLine& Put(int pos, int value, int width);
   // Places UTF-8 text as CP932, blank-padded (or cut) to `width` bytes.
   RecordLine& PutText(int pos, std::string_view utf8, int width);
+
+  // The same at a field of a record layout, the width being the field's.
+  RecordLine& Put(FieldSpan field, std::string_view bytes) { return Put(field.pos, bytes); }
+  RecordLine& Put(FieldSpan field, int value) { return Put(field.pos, value, field.len); }
+  RecordLine& PutText(FieldSpan field, std::string_view utf8) { return PutText(field.pos, utf8, field.len); }
 
   const std::string& str() const { return bytes_; }
   operator const std::string&() const { return bytes_; }

@@ -4,6 +4,11 @@
 #include "core/data/text_helpers.hpp"
 
 namespace orvane {
+namespace {
+
+constexpr int kHorseDigits = 2;  // a bet code is one two-digit horse number per horse
+
+}  // namespace
 
 std::string TwoDigitHorse(int horse) { return horse > 9 ? std::to_string(horse) : "0" + std::to_string(horse); }
 
@@ -15,7 +20,7 @@ std::string BetText(std::string_view code, int horses) {
   std::string text;
   for (int i = 0; i < horses; ++i) {
     if (i > 0) text += '-';
-    text += TwoColumn(LenientInt(Field(code, 2 * i + 1, 2)));
+    text += TwoColumn(LenientInt(Field(code, kHorseDigits * i + 1, kHorseDigits)));
   }
   return text;
 }

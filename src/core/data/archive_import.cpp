@@ -1,12 +1,14 @@
 #include "core/data/archive_import.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/data/cp932.hpp"
 #include "core/data/kd3_conversion.hpp"
 
 namespace orvane {
@@ -14,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kDataMembers[] = {"rvx_uma.kd2", "rvx_ods.kd2", "rvx_uma.kd3", "rvx_ods.kd3"};
+constexpr const char* kStagingFolderName = ".orvane-import";
 
 constexpr const char* kNoDataMessage =
     "指定した書庫ファイルにデータは含まれておりません。\r\n\r\n正しいRVXデータをご利用ください。";
@@ -50,7 +53,7 @@ std::optional<fs::path> CompanionArchive(const fs::path& archive) {
 // the moves are renames.
 class StagingFolder {
  public:
-  explicit StagingFolder(const fs::path& root) : path_(root / ".orvane-import") {
+  explicit StagingFolder(const fs::path& root) : path_(root / kStagingFolderName) {
     std::error_code ec;
     fs::remove_all(path_, ec);
     fs::create_directory(path_, ec);
@@ -81,11 +84,15 @@ class StagingFolder {
     Rename("rvx_tok2.kd2", "rvx_den2.kd2");
   }
 
+  // Every staged file is checked before the first one moves, so a file that
+  // could not take its place never leaves half a new set behind.
   void MoveInto(const fs::path& root) {
     std::error_code ec;
     std::vector<fs::path> staged;
     for (fs::directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec)) staged.push_back(it->path());
     if (ec) return Fail(ec, path_);
+    for (const auto& file : staged) CheckPlace(root, file.filename());
+    if (!Ok()) return;
     for (const auto& file : staged) {
       fs::rename(file, root / file.filename(), ec);
       if (ec) Fail(ec, file.filename());
@@ -97,6 +104,27 @@ class StagingFolder {
   const std::vector<ExtractionError>& Errors() const { return errors_; }
 
  private:
+  // A file cannot take the place of a folder, and the program's own folders
+  // keep their names even where they do not exist yet.
+  void CheckPlace(const fs::path& root, const fs::path& name) {
+    std::error_code ec;
+    if (IsFolderName(name.string()) || fs::symlink_status(root / name, ec).type() == fs::file_type::directory) {
+      errors_.push_back(
+          {EISDIR, ToUtf8(name.string()) + ": プログラムフォルダーのフォルダーと同じ名前のため展開しません"});
+    }
+  }
+  // Without regard to ASCII case: on the file systems of Windows and macOS,
+  // "data" is the folder "Data".
+  static bool IsFolderName(std::string_view name) {
+    const auto sameLetter = [](char a, char b) {
+      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    for (std::string_view folder :
+         {ProgramFolder::kDataFolderName, ProgramFolder::kUserOddsFolderName, kStagingFolderName}) {
+      if (std::ranges::equal(name, folder, sameLetter)) return true;
+    }
+    return false;
+  }
   bool Exists(const char* name) const {
     std::error_code ec;
     return fs::exists(path_ / name, ec);
@@ -138,7 +166,7 @@ ImportResult ImportArchive(const fs::path& archive, const ProgramFolder& folder,
   if (staging.Ok()) staging.Convert();
   if (!staging.Ok()) return {.loaded = false, .message = ExtractionErrorMessage(staging.Errors())};
   // A set the race card would refuse must not replace the one in place.
-  if (std::string refused = RaceCard::Refusal(staging.Path()); !refused.empty()) {
+  if (std::string refused = RaceCard::Refusal(staging.Path(), folder.Root()); !refused.empty()) {
     return {.loaded = false, .message = std::move(refused)};
   }
   staging.MoveInto(folder.Root());

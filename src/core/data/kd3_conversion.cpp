@@ -4,36 +4,25 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/kd3_layout.hpp"
 #include "core/data/line_reader.hpp"
-#include "core/data/record.hpp"
 
 namespace orvane {
 namespace {
 namespace fs = std::filesystem;
 
-// One piece of a ".kd2" line: the ".kd3" bytes from `pos`, `len` long
-// (shorter or empty where the line ends earlier); pos 0 stands for `len` blanks.
-struct Part {
-  int pos;
-  int len;
-};
-
-constexpr Part kRaceHeaderParts[] = {{1, 73}, {75, 276}, {419, 8}, {74, 1}, {428, 419}};
-constexpr Part kEntryParts[] = {{1, 255}, {257, 438}, {728, 15}, {844, 12}, {856, 21}};
-constexpr Part kOddsParts[] = {{1, 73}, {75, 87}, {0, 1}, {162, 1341}};
-
 struct Layout {
   std::string_view file;
-  std::span<const Part> parts;
+  std::span<const FieldSpan> parts;
 };
 
 constexpr Layout kLayouts[] = {
-    {"rvx_den1.kd3", kRaceHeaderParts},
-    {"rvx_den2.kd3", kEntryParts},
-    {"rvx_ods.kd3", kOddsParts},
+    {"rvx_den1.kd3", kd3_layout::kRaceHeaderPieces},
+    {"rvx_den2.kd3", kd3_layout::kEntryPieces},
+    {"rvx_ods.kd3", kd3_layout::kOddsPieces},
 };
 
-std::span<const Part> PartsFor(std::string_view fileName) {
+std::span<const FieldSpan> PartsFor(std::string_view fileName) {
   for (const auto& layout : kLayouts) {
     if (layout.file == fileName) return layout.parts;
   }
@@ -55,15 +44,15 @@ std::vector<std::string_view> SplitAtLineEnds(std::string_view text) {
   return lines;
 }
 
-std::string Rearrange(std::string_view text, std::span<const Part> parts) {
+std::string Rearrange(std::string_view text, std::span<const FieldSpan> parts) {
   std::string out;
   if (parts.empty()) return out;
   for (std::string_view line : SplitAtLineEnds(text)) {
-    for (const Part& part : parts) {
+    for (const FieldSpan& part : parts) {
       if (part.pos == 0) {
         out.append(static_cast<size_t>(part.len), ' ');
       } else {
-        out.append(Field(line, part.pos, part.len));
+        out.append(Field(line, part));
       }
     }
     out.append("\r\n");

@@ -57,6 +57,20 @@ const char* Refusal(archive_entry* entry, std::string_view name) {
   return nullptr;
 }
 
+// A temporary name beside `target` that nothing in the folder has yet: a
+// member may itself be named like another member's temporary file (X.part
+// before X), and writing X must not overwrite it.
+fs::path FreeTemporaryPath(const fs::path& target) {
+  for (int n = 0;; ++n) {
+    fs::path temp = target;
+    temp += ".part" + (n == 0 ? std::string() : std::to_string(n));
+    std::error_code ec;
+    const fs::file_type type = fs::symlink_status(temp, ec).type();
+    // An unreadable folder ends the search too: writing the file then fails with its reason.
+    if (type == fs::file_type::not_found || type == fs::file_type::none) return temp;
+  }
+}
+
 class Extraction {
  public:
   Extraction(const fs::path& archive, const fs::path& folder, const ExtractionProgress& progress)
@@ -99,8 +113,7 @@ class Extraction {
       return true;  // the next header skips the member's data
     }
     const fs::path target = folder_ / name;
-    fs::path temp = target;
-    temp += ".part";
+    const fs::path temp = FreeTemporaryPath(target);
     const auto outcome = WriteData(temp, name);
     if (outcome == kWritten) {
       std::error_code ec;

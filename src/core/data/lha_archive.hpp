@@ -27,8 +27,9 @@ std::vector<std::string> ListLhaMembers(const std::filesystem::path& archive);
 // same name. Only plain files with a plain name are written: a member with an
 // absolute path, "..", a folder part, a folder or a link is refused (the LHA
 // reader gives any other kind, such as a device, as a plain file). Each
-// member goes to a temporary file first and is renamed into place when
-// complete, so a failing member never destroys the file it would replace.
+// member goes to a temporary file of a name no file in the folder has and is
+// renamed into place when complete, so a failing member never destroys the
+// file it would replace, nor another member.
 // Every refused or failing member and every damage of the archive gives one
 // error; extraction goes on with the next member while the archive can still
 // be read.

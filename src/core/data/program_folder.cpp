@@ -40,7 +40,7 @@ ProgramFolder ProgramFolder::Resolve(const std::optional<fs::path>& home, const 
 
 fs::path ProgramFolder::DataFolder() const {
   std::error_code ec;
-  if (fs::is_directory(root_ / "Data", ec)) return root_ / "Data";
+  if (fs::is_directory(root_ / kDataFolderName, ec)) return root_ / kDataFolderName;
   return fs::path(ORVANE_INSTALLED_DATA);
 }
 

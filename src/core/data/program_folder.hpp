@@ -8,6 +8,10 @@ namespace orvane {
 
 class ProgramFolder {
  public:
+  // The folders the program keeps in the program folder.
+  static constexpr const char* kDataFolderName = "Data";
+  static constexpr const char* kUserOddsFolderName = "UserOdds";
+
   explicit ProgramFolder(std::filesystem::path root) : root_(std::move(root)) {}
 
   // In this order: an explicit --home, $ORVANE_HOME, the executable's folder
@@ -21,7 +25,7 @@ class ProgramFolder {
   // "Data" of the program folder, or the parameter files installed with the
   // program when the folder has none.
   std::filesystem::path DataFolder() const;
-  std::filesystem::path UserOddsFolder() const { return root_ / "UserOdds"; }
+  std::filesystem::path UserOddsFolder() const { return root_ / kUserOddsFolderName; }
 
  private:
   std::filesystem::path root_;

@@ -25,16 +25,21 @@ class RaceCard {
   static constexpr size_t kMaxRaces = 39;
   static constexpr size_t kMaxRunnerLines = 1000;
   static constexpr size_t kMaxOddsLines = 40;
+  static constexpr int kMaxRunners = 18;  // of one race
 
   // Reads the data files of `folder`. The race card changes only when its
-  // three files are all present and acceptable; the odds file is read whenever
-  // it is present and acceptable, whatever the card. A refused or unreadable
+  // three files are all present and acceptable: within the capacities, every
+  // race's runner count within 0..kMaxRunners, and as many entry and horse
+  // lines as the runner counts add up to. The odds file is read whenever it
+  // is present and acceptable, whatever the card. A refused or unreadable
   // file changes nothing.
   LoadResult Load(const std::filesystem::path& folder);
-  // The message with which Load would refuse a data file of `folder` (over
-  // its table's capacity, or unreadable), or empty. Lets an import refuse a
-  // set before its files replace the ones in place.
-  static std::string Refusal(const std::filesystem::path& folder);
+  // The message with which Load would refuse the data files of `folder` once
+  // the files of `incoming` have taken the place of theirs (a file of
+  // `incoming` over its table's capacity or unreadable, or a card with a file
+  // from `incoming` that does not add up), or empty. Lets an import refuse a set before its files
+  // replace the ones in place.
+  static std::string Refusal(const std::filesystem::path& incoming, const std::filesystem::path& folder);
 
   int RaceCount() const { return static_cast<int>(raceLines_.size()); }
   // A line past the count that the last load read is empty.

@@ -28,4 +28,7 @@ struct RaceSummary {
 // Derives every text of the summary from header line `line`.
 RaceSummary ParseRaceHeader(std::string_view line);
 
+// yymmdd of the race date, as the names of the day's export files carry it.
+std::string ShortDate(const RaceSummary& summary);
+
 }  // namespace orvane

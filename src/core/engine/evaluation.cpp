@@ -4,7 +4,9 @@
 
 #include "core/data/codes.hpp"
 #include "core/data/cp932.hpp"
-#include "core/data/record.hpp"
+#include "core/data/entry_layout.hpp"
+#include "core/data/horse_layout.hpp"
+#include "core/data/race_header_layout.hpp"
 #include "core/engine/past_run.hpp"
 #include "core/engine/past_run_text.hpp"
 
@@ -61,19 +63,20 @@ int IndexOf(const std::array<std::string, N>& words, std::string_view word) {
 }
 
 std::optional<Date> DateOfDateText(std::string_view dateText) {
-  if (dateText.size() < 10) return std::nullopt;
-  return ParseYyyymmdd(std::string(dateText.substr(0, 4)) + std::string(dateText.substr(5, 2)) +
-                       std::string(dateText.substr(8, 2)));
+  using namespace date_text_field;
+  if (dateText.size() < static_cast<size_t>(EndOf(kDay))) return std::nullopt;
+  return ParseYyyymmdd(std::string(Field(dateText, kYear)) + std::string(Field(dateText, kMonth)) +
+                       std::string(Field(dateText, kDay)));
 }
 
 }  // namespace
 
 std::expected<TBachu, ConversionError> EvaluatePastRuns(std::string_view horseLine, const RaceSummary& race) {
   TBachu runner;
-  runner.HorseName = TrimmedField(horseLine, 8, 30);
+  runner.HorseName = TrimmedField(horseLine, horse_field::kHorseName);
   const int raceDistance = LenientInt(race.DistanceText);
   int first = 0, second = 0;
-  for (int k = 0; k < kPastRuns; ++k) {
+  for (int k = 0; k < horse_field::kPastRuns; ++k) {
     const PastRun run = ReadPastRun(horseLine, k);
     if (run.Counted) {
       if (first == 0) {
@@ -87,7 +90,7 @@ std::expected<TBachu, ConversionError> EvaluatePastRuns(std::string_view horseLi
     runner.PastCounted[k] = run.Counted;
     runner.PastSurface[k] = run.SurfaceNumber;
     runner.PastDistance[k] = run.Distance;
-    runner.PastDate[k] = ParseYyyymmdd(PastField(horseLine, k, 1077, 8));
+    runner.PastDate[k] = ParseYyyymmdd(PastField(horseLine, k, past_run_field::kDate));
     auto text = PastRunText(horseLine, k, run);
     if (!text) return std::unexpected(text.error());
     runner.PastText[k] = std::move(*text);
@@ -98,11 +101,11 @@ std::expected<TBachu, ConversionError> EvaluatePastRuns(std::string_view horseLi
 }
 
 void ApplyEntry(TBachu& runner, std::string_view entryLine) {
-  const std::string_view weight = Field(entryLine, 149, 3);
+  const std::string_view weight = Field(entryLine, entry_field::kWeightCarried);
   const bool digits = weight.size() == 3 && weight.find_first_not_of("0123456789") == std::string_view::npos;
   runner.WeightText = digits ? OneDecimal(LenientInt(weight) / 10.0) : std::string();
-  runner.Jockey = TrimmedField(entryLine, 189, 8);
-  runner.Rating = LenientInt(Field(entryLine, 706, 3));
+  runner.Jockey = TrimmedField(entryLine, entry_field::kJockey);
+  runner.Rating = LenientInt(Field(entryLine, entry_field::kRating));
 }
 
 void ApplyPoints(TBachu& runner, const CourseParams& params) {
@@ -127,8 +130,9 @@ std::string TypeClassOf(double win, double ret) {
 }
 
 std::string SexAgeCoat(std::string_view entryLine, std::string_view horseLine) {
-  const std::string sexAge = SexName(Field(entryLine, 65, 1)) + std::to_string(LenientInt(Field(entryLine, 66, 2)));
-  return PadRight(sexAge, 6) + PadRight(CoatColour(Field(horseLine, 86, 2)), 6);
+  const std::string sexAge =
+      SexName(Field(entryLine, entry_field::kSex)) + std::to_string(LenientInt(Field(entryLine, entry_field::kAge)));
+  return PadRight(sexAge, 6) + PadRight(CoatColour(Field(horseLine, horse_field::kCoatColour)), 6);
 }
 
 }  // namespace orvane

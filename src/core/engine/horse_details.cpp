@@ -2,14 +2,14 @@
 
 #include "core/data/codes.hpp"
 #include "core/data/cp932.hpp"
+#include "core/data/horse_layout.hpp"
 #include "core/data/record.hpp"
 #include "core/data/text_helpers.hpp"
-#include "core/engine/horse_details_fields.hpp"
 
 namespace orvane {
 namespace {
 
-namespace hf = horse_fields;
+namespace hf = horse_field;
 using L = DetailLabel;
 
 constexpr std::array<const char*, kDetailLabels> kLabelNames = {
@@ -38,7 +38,7 @@ constexpr RecordLabel kRecordLabels[] = {
 
 // The fields read strictly, named for the message.
 struct StrictField {
-  hf::Span span;
+  FieldSpan span;
   const char* name;
 };
 
@@ -58,8 +58,7 @@ std::string CountsText(const Counts& counts) {
 Counts GroupCounts(std::string_view line, int group) {
   Counts counts{};
   for (int p = 0; p < 4; ++p) {
-    const int pos = hf::kRecordBlock.pos + hf::kRecordGroupLength * group + hf::kRecordCountLength * p;
-    counts[static_cast<size_t>(p)] = LenientInt(Field(line, pos, hf::kRecordCountLength));
+    counts[static_cast<size_t>(p)] = LenientInt(Field(line, hf::RecordCount(group, p)));
   }
   return counts;
 }
@@ -67,8 +66,7 @@ Counts GroupCounts(std::string_view line, int group) {
 Counts CareerCounts(std::string_view line) {
   Counts counts{};
   for (int p = 0; p < 4; ++p) {
-    counts[static_cast<size_t>(p)] = LenientInt(Field(line, hf::kCareerWins.pos + hf::kCareerWins.len * p,
-                                                      hf::kCareerWins.len));
+    counts[static_cast<size_t>(p)] = LenientInt(Field(line, hf::CareerCount(p)));
   }
   return counts;
 }
@@ -90,7 +88,7 @@ std::string PrizeText(long long yen) {
 }
 
 std::expected<long long, HorseDetailsError> Strict(std::string_view line, const StrictField& field, DetailLabel label) {
-  auto value = StrictInteger(hf::At(line, field.span));
+  auto value = StrictInteger(Field(line, field.span));
   if (!value) {
     const std::string where = " (" + std::to_string(field.span.pos) + " バイト目から " +
                               std::to_string(field.span.len) + " バイト): ";
@@ -118,17 +116,15 @@ std::expected<void, HorseDetailsError> FillPrizes(HorseDetails& details, std::st
 std::expected<std::string, HorseDetailsError> StyleText(std::string_view line) {
   std::string text;
   for (int p = 0; p < 4; ++p) {
-    const int pos =
-        hf::kRecordBlock.pos + hf::kRecordGroupLength * hf::kStyleGroup + hf::kRecordCountLength * p;
     const std::string name = std::string("連対脚質の") + kStyleNames[p];
-    const auto count = Strict(line, {{pos, hf::kRecordCountLength}, name.c_str()}, L::lblKyakusitu);
+    const auto count = Strict(line, {hf::RecordCount(hf::kRunningStyleGroup, p), name.c_str()}, L::lblKyakusitu);
     if (!count) return std::unexpected(count.error());
     text += (p == 0 ? "" : " ") + ToCp932(kStyleNames[p]) + std::to_string(*count);
   }
   return text;
 }
 
-std::string TrimmedAt(std::string_view line, hf::Span span) { return std::string(Trim(hf::At(line, span))); }
+std::string TrimmedAt(std::string_view line, FieldSpan span) { return std::string(Trim(Field(line, span))); }
 
 }  // namespace
 
@@ -143,11 +139,11 @@ std::expected<void, HorseDetailsError> FillHorseDetails(HorseDetails& details, s
   for (PastRunRow& row : details.Rows) row.Cells.fill({});
 
   details[L::lblSeinen] = sexAgeCoat;
-  details[L::lblUmakigou] = HorseMark(hf::At(line, hf::kHorseMark));
-  details[L::lblSanti] = Birthplace(hf::At(line, hf::kBirthplace));
+  details[L::lblUmakigou] = HorseMark(Field(line, hf::kHorseMark));
+  details[L::lblSanti] = Birthplace(Field(line, hf::kBirthplace));
   details[L::lblSeisansya] = TrimmedAt(line, hf::kBreeder);
   details[L::lblBanusi] = TrimmedAt(line, hf::kOwner);
-  details[L::lblChokyosi] = TrimmedAt(line, hf::kTrainer) + TrainingCentreMark(hf::At(line, hf::kTrainingCentre));
+  details[L::lblChokyosi] = TrimmedAt(line, hf::kTrainer) + TrainingCentreMark(Field(line, hf::kTrainingCentre));
   if (auto prizes = FillPrizes(details, line); !prizes) return prizes;
   details[L::lblTiti] = TrimmedAt(line, hf::kSire);
   details[L::lblHaha] = TrimmedAt(line, hf::kDam);
@@ -159,8 +155,8 @@ std::expected<void, HorseDetailsError> FillHorseDetails(HorseDetails& details, s
   details[L::lbl1] = CountsText(CareerCounts(line));
   for (const RecordLabel& record : kRecordLabels) details[record.label] = RecordText(line, record);
 
-  for (int k = 0; k < kPastRuns; ++k) {
-    auto filled = FillPastRunRow(details.Rows[static_cast<size_t>(kPastRuns - 1 - k)], line, k);
+  for (int k = 0; k < horse_field::kPastRuns; ++k) {
+    auto filled = FillPastRunRow(details.Rows[static_cast<size_t>(horse_field::kPastRuns - 1 - k)], line, k);
     if (!filled) {
       return std::unexpected(HorseDetailsError{
           "通過順位 (" + std::to_string(k + 1) + "走前): " + filled.error().message, kDetailLabels});

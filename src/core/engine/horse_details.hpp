@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/horse_layout.hpp"
 #include "core/engine/past_run.hpp"
 #include "core/engine/past_run_row.hpp"
 
@@ -51,7 +52,7 @@ struct HorseDetails {
   HorseDetails();
 
   std::array<std::string, kDetailLabels> Labels;  // CP932, by DetailLabel
-  std::array<PastRunRow, kPastRuns> Rows;         // grid rows 1..5: 5走前 .. 1走前 (the most recent last)
+  std::array<PastRunRow, horse_field::kPastRuns> Rows;         // grid rows 1..5: 5走前 .. 1走前 (the most recent last)
 
   std::string& operator[](DetailLabel label) { return Labels[static_cast<size_t>(label)]; }
   const std::string& operator[](DetailLabel label) const { return Labels[static_cast<size_t>(label)]; }

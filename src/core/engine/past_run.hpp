@@ -1,22 +1,22 @@
 #pragma once
 // The past-run blocks of a horse record: five runs, the most recent first,
-// each the same layout shifted by 590 bytes.
+// each the same layout.
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/data/horse_layout.hpp"
 #include "core/engine/runner.hpp"
 
 namespace orvane {
 
-inline constexpr int kPastRuns = 5;
 inline constexpr int kShownPastRuns = 3;
 
 // "00" to "09": the ten JRA courses.
 bool IsJraCourseCode(std::string_view code);
 
-// The field of run k given by its position in run 0's block (1065 onwards).
-std::string_view PastField(std::string_view horseLine, int k, int pos, int len);
+// Field `field` of run k (0 = the most recent).
+std::string_view PastField(std::string_view horseLine, int k, BlockSpan field);
 
 // What the evaluation reads of one run.
 struct PastRun {

@@ -6,12 +6,12 @@
 #include "core/data/codes.hpp"
 #include "core/data/cp932.hpp"
 #include "core/data/record.hpp"
-#include "core/engine/horse_details_fields.hpp"
+#include "core/data/horse_layout.hpp"
 
 namespace orvane {
 namespace {
 
-namespace hf = horse_fields;
+namespace pf = past_run_field;
 using Col = PastRunColumn;
 using WordTable = std::vector<std::pair<std::string, std::string>>;
 
@@ -35,10 +35,10 @@ const Words& W() {
 // The fields of one past-run block.
 struct Block {
   std::string_view line;
-  int start;
+  int k;
 
-  std::string_view operator()(hf::Span span) const { return Field(line, start + span.pos, span.len); }
-  std::string Text(hf::Span span) const { return std::string((*this)(span)); }
+  std::string_view operator()(BlockSpan span) const { return Field(line, horse_field::PastRun(k, span)); }
+  std::string Text(BlockSpan span) const { return std::string((*this)(span)); }
 };
 
 std::string EmptiedWhen(std::string text, std::string_view empty) { return text == empty ? std::string() : text; }
@@ -56,34 +56,34 @@ std::string Count(std::string_view field, const std::string& unit) {
 }
 
 // ss.t of a three-furlong time; "  . " when the record has none.
-std::string FurlongTime(const Block& run, hf::Span seconds, hf::Span tenths) {
+std::string FurlongTime(const Block& run, BlockSpan seconds, BlockSpan tenths) {
   return run.Text(seconds) + "." + run.Text(tenths);
 }
 
 std::string PaceText(const Block& run) {
   constexpr std::string_view noTime = "  . ";
-  const std::string first = FurlongTime(run, hf::kRunFirstFurlongsSeconds, hf::kRunFirstFurlongsTenths);
-  const std::string last = FurlongTime(run, hf::kRunLastFurlongsSeconds, hf::kRunLastFurlongsTenths);
-  return PaceMark(run(hf::kRunPace)) + (first == noTime ? std::string() : first + "-") +
+  const std::string first = FurlongTime(run, pf::kFirstFurlongsSeconds, pf::kFirstFurlongsTenths);
+  const std::string last = FurlongTime(run, pf::kLastFurlongsSeconds, pf::kLastFurlongsTenths);
+  return PaceMark(run(pf::kPace)) + (first == noTime ? std::string() : first + "-") +
          (last == noTime ? std::string() : last);
 }
 
 std::expected<std::string, ConversionError> CornersText(const Block& run) {
   std::string text;
-  for (int corner = 0; corner < hf::kCorners; ++corner) {
-    const hf::Span span{hf::kRunCorner1.pos + hf::kRunCorner1.len * corner, hf::kRunCorner1.len};
-    auto mark = FinishMark(run(span), corner == hf::kCorners - 1, false);
+  constexpr int corners = pf::kCorners.len / 2;
+  for (int corner = 0; corner < corners; ++corner) {
+    auto mark = FinishMark(run(pf::Corner(corner)), corner == corners - 1, false);
     if (!mark) return std::unexpected(mark.error());
     text += *mark;
   }
-  return text + StraightLane(run(hf::kRunLane));
+  return text + StraightLane(run(pf::kStraightLane));
 }
 
 // Tenths of a second behind the winner, negative for the winner (ahead of
 // the runner-up); 998 stands for no margin.
 std::string MarginText(const Block& run, const std::string& finish) {
   constexpr int kNoMargin = 998;
-  int margin = LenientInt(run(hf::kRunMargin));
+  int margin = LenientInt(run(pf::kMargin));
   if (margin == kNoMargin) margin = 0;
   if (finish == W().won) margin = -margin;
   return OneDecimal(margin / 10.0);
@@ -99,34 +99,34 @@ RowKind KindOf(const PastRunRow& row) {
 }  // namespace
 
 std::expected<void, ConversionError> FillPastRunRow(PastRunRow& row, std::string_view horseLine, int k) {
-  const Block run{horseLine, hf::kFirstRun + hf::kRunLength * k};
-  const std::string course = CourseName(run(hf::kRunCourse));
+  const Block run{horseLine, k};
+  const std::string course = CourseName(run(pf::kCourse));
   if (course == W().noCourse) return {};
 
-  row[Col::Date] = course + run.Text(hf::kRunYear) + "/" + run.Text(hf::kRunMonth) + "/" + run.Text(hf::kRunDay);
-  row[Col::Race] = std::string(Trim(run(hf::kRunName)));
-  row[Col::Condition] = EmptiedWhen(ClassGradeText(run(hf::kRunClass), run(hf::kRunGrade)), W().noClass);
-  row[Col::Distance] = SurfaceName(run(hf::kRunObstacle), run(hf::kRunTurf)) + run.Text(hf::kRunDistance) + "M" +
-                       GoingName(run(hf::kRunGoing));
-  row[Col::Time] = EmptiedWhen(run.Text(hf::kRunTimeMinutes) + "." + run.Text(hf::kRunTimeSeconds) + "." +
-                                   run.Text(hf::kRunTimeTenths),
+  row[Col::Date] = course + run.Text(pf::kDateTwoDigitYear) + "/" + run.Text(pf::kDateMonth) + "/" + run.Text(pf::kDateDay);
+  row[Col::Race] = std::string(Trim(run(pf::kRaceName)));
+  row[Col::Condition] = EmptiedWhen(ClassGradeText(run(pf::kClass), run(pf::kGrade)), W().noClass);
+  row[Col::Distance] = SurfaceName(run(pf::kObstacleFlag), run(pf::kTurfFlag)) + run.Text(pf::kDistance) + "M" +
+                       GoingName(run(pf::kGoing));
+  row[Col::Time] = EmptiedWhen(run.Text(pf::kTimeMinutes) + "." + run.Text(pf::kTimeSeconds) + "." +
+                                   run.Text(pf::kTimeTenths),
                                " .  . ");
   row.Kind = KindOf(row);
-  row[Col::Runners] = EmptiedWhen(Count(run(hf::kRunRunners), W().runners), " 0" + W().runners);
-  row[Col::Popularity] = Replaced(Count(run(hf::kRunPopularity), W().popularity), W().popularityWords);
-  row[Col::Finish] = Replaced(Count(run(hf::kRunFinish), W().finish), W().finishWords);
-  row[Col::Jockey] = std::string(Trim(run(hf::kRunJockey)));
-  row[Col::Carried] = EmptiedWhen(HandicapMark(run(hf::kRunWeightCondition)) + run.Text(hf::kRunCarriedKilograms) +
-                                      "." + run.Text(hf::kRunCarriedTenths),
+  row[Col::Runners] = EmptiedWhen(Count(run(pf::kRunners), W().runners), " 0" + W().runners);
+  row[Col::Popularity] = Replaced(Count(run(pf::kPopularity), W().popularity), W().popularityWords);
+  row[Col::Finish] = Replaced(Count(run(pf::kFinish), W().finish), W().finishWords);
+  row[Col::Jockey] = std::string(Trim(run(pf::kJockey)));
+  row[Col::Carried] = EmptiedWhen(HandicapMark(run(pf::kWeightCondition)) + run.Text(pf::kWeightWhole) +
+                                      "." + run.Text(pf::kWeightTenths),
                                   "  . ");
   row[Col::Pace] = PaceText(run);
   auto corners = CornersText(run);
   if (!corners) return std::unexpected(corners.error());
   row[Col::Corners] = std::move(*corners);
-  row[Col::BodyWeight] = EmptiedWhen(run.Text(hf::kRunBodyWeight) + "k", "   k");
-  row[Col::HorseNumber] = EmptiedWhen(Count(run(hf::kRunHorseNumber), W().number), " 0" + W().number);
+  row[Col::BodyWeight] = EmptiedWhen(run.Text(pf::kBodyWeight) + "k", "   k");
+  row[Col::HorseNumber] = EmptiedWhen(Count(run(pf::kHorseNumber), W().number), " 0" + W().number);
   row[Col::Margin] = row[Col::Time].empty() ? std::string() : MarginText(run, row[Col::Finish]);
-  row[Col::Opponent] = std::string(Trim(run(hf::kRunOpponent)));
+  row[Col::Opponent] = std::string(Trim(run(pf::kOpponent)));
   return {};
 }
 

@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "core/data/line_reader.hpp"
+#include "core/data/odds_layout.hpp"
+#include "core/data/race_header_layout.hpp"
 #include "core/data/record.hpp"
 #include "core/data/text_helpers.hpp"
 #include "core/data/width.hpp"
@@ -18,8 +20,6 @@
 namespace orvane {
 namespace {
 
-constexpr int kOddsPosition = 162;
-constexpr int kOddsWidth = 5;
 constexpr double kNoOdds = 500;  // "00500"
 constexpr const char* kRankKey = "OddsRank";
 
@@ -74,13 +74,15 @@ std::string ProfileText(std::string_view saved) {
 }
 
 std::string DateStem(const RaceSummary& race) {
-  return std::string(Field(race.DateText, 1, 4)) + std::string(Field(race.DateText, 6, 2)) +
-         std::string(Field(race.DateText, 9, 2));
+  using namespace date_text_field;
+  return std::string(Field(race.DateText, kYear)) + std::string(Field(race.DateText, kMonth)) +
+         std::string(Field(race.DateText, kDay));
 }
 
 bool HasDate(const RaceSummary& race) {
   const std::string stem = DateStem(race);
-  return stem.size() == 8 && std::ranges::all_of(stem, [](char c) { return c >= '0' && c <= '9'; });
+  return stem.size() == yyyymmdd_field::kLength &&
+         std::ranges::all_of(stem, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string JoinRanks(std::span<const int> ranks) {
@@ -103,7 +105,9 @@ PopularityRanks ReadPopularity(std::string_view oddsLine, int runnerCount) {
   if (oddsLine.empty() || result.Ranks.empty()) return result;
 
   std::vector<double> odds;
-  for (int k = 0; k < runnerCount; ++k) odds.push_back(OddsValue(Field(oddsLine, kOddsPosition + kOddsWidth * k, kOddsWidth)));
+  for (int horse = 1; horse <= runnerCount; ++horse) {
+    odds.push_back(OddsValue(Field(oddsLine, odds_field::WinOdds(horse))));
+  }
   std::vector<size_t> order(odds.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::ranges::stable_sort(order, {}, [&](size_t horse) { return odds[horse]; });

@@ -1,7 +1,7 @@
 #include "core/output/bet_lines.hpp"
 
 #include "core/bets/formation.hpp"
-#include "core/data/record.hpp"
+#include "core/data/race_header_layout.hpp"
 #include "core/output/race_key.hpp"
 
 namespace orvane {
@@ -30,7 +30,7 @@ void AppendBetLines(std::vector<std::string>& lines, std::string_view raceHeader
   const std::string key = RaceKey(raceHeaderLine);
   AppendCodes(lines, key, '3', bets.QuinellaCodes);
   AppendCodes(lines, key, '5', bets.ExactaCodes);
-  if (IsTrifectaRace(Field(raceHeaderLine, 11, 2))) {
+  if (IsTrifectaRace(Field(raceHeaderLine, race_header_field::kRaceNumber))) {
     AppendCodes(lines, key, '7', bets.TrifectaCodes);
   } else {
     AppendCodes(lines, key, '6', bets.TrioCodes);

@@ -1,6 +1,5 @@
 #include "core/output/day_files.hpp"
 
-#include "core/data/record.hpp"
 #include "core/output/bet_lines.hpp"
 #include "core/output/index_lines.hpp"
 #include "core/output/line_file.hpp"
@@ -19,9 +18,7 @@ std::expected<void, std::string> WriteLines(const std::filesystem::path& path,
 }  // namespace
 
 std::string DayExportFileName(const RaceSummary& firstRace, std::string_view extension) {
-  const std::string_view date = firstRace.DateText;
-  return "ov" + std::string(Field(date, 3, 2)) + std::string(Field(date, 6, 2)) + std::string(Field(date, 9, 2)) +
-         std::string(extension);
+  return "ov" + ShortDate(firstRace) + std::string(extension);
 }
 
 std::expected<Lines, std::string> IndexFileLines(RaceSession& session, const DayRunHooks& hooks) {

@@ -1,8 +1,8 @@
 #include "core/output/index_lines.hpp"
 
 #include "core/data/cp932.hpp"
-#include "core/data/record.hpp"
 #include "core/data/text_helpers.hpp"
+#include "core/output/race_key.hpp"
 
 namespace orvane {
 
@@ -13,8 +13,7 @@ const std::string& IndexFileHeader() {
 
 void AppendIndexLines(std::vector<std::string>& lines, std::string_view raceHeaderLine,
                       const std::vector<TBachu>& runners) {
-  const std::string race = std::string(Field(raceHeaderLine, 1, 2)) + ',' + std::string(Field(raceHeaderLine, 13, 8)) +
-                           ',' + std::string(Field(raceHeaderLine, 11, 2)) + ',';
+  const std::string race = RaceKey(raceHeaderLine, ",") + ',';
   for (size_t k = 0; k < runners.size(); ++k) {
     const TBachu& runner = runners[k];
     const std::string points = runner.TotalPoints == 0 ? std::string() : OneDecimal(runner.TotalPoints);

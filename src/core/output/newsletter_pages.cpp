@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/data/record.hpp"
 
 namespace orvane {
 namespace {
@@ -25,11 +24,8 @@ std::vector<NewsletterPage> GroupNewsletterPages(const std::vector<RaceSummary>&
   return pages;
 }
 
-// DateText is "yyyy/mm/dd(曜)".
 std::string NewsletterFileName(const RaceSummary& firstRace, char letter) {
-  const std::string_view date = firstRace.DateText;
-  return "ovm" + std::string(Field(date, 3, 2)) + std::string(Field(date, 6, 2)) + std::string(Field(date, 9, 2)) +
-         "_" + letter + ".html";
+  return "ovm" + ShortDate(firstRace) + "_" + letter + ".html";
 }
 
 }  // namespace orvane

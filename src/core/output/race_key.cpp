@@ -1,13 +1,16 @@
 #include "core/output/race_key.hpp"
 
-#include "core/data/record.hpp"
+#include "core/data/race_header_layout.hpp"
 
 namespace orvane {
 
-std::string RaceKey(std::string_view raceHeaderLine) {
-  std::string key(Field(raceHeaderLine, 1, 2));
-  key += Field(raceHeaderLine, 13, 8);
-  key += Field(raceHeaderLine, 11, 2);
+std::string RaceKey(std::string_view raceHeaderLine, std::string_view separator) {
+  using namespace race_header_field;
+  std::string key(Field(raceHeaderLine, kCourse));
+  key += separator;
+  key += Field(raceHeaderLine, kRaceDate);
+  key += separator;
+  key += Field(raceHeaderLine, kRaceNumber);
   return key;
 }
 

@@ -6,6 +6,8 @@
 
 namespace orvane {
 
-std::string RaceKey(std::string_view raceHeaderLine);
+// The three parts joined by `separator` (none in the bet files, a comma in
+// the index file).
+std::string RaceKey(std::string_view raceHeaderLine, std::string_view separator = {});
 
 }  // namespace orvane

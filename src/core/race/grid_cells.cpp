@@ -5,7 +5,7 @@
 
 #include "core/data/codes.hpp"
 #include "core/data/cp932.hpp"
-#include "core/data/record.hpp"
+#include "core/data/entry_layout.hpp"
 #include "core/data/text_helpers.hpp"
 #include "core/data/width.hpp"
 
@@ -13,6 +13,7 @@ namespace orvane {
 namespace {
 
 constexpr std::string_view kCentredLine = "<BR><P ALIGN=\"center\">";
+constexpr std::string_view kParagraphEnd = "</P>";
 
 const std::string& Rank() {
   static const std::string text = ToCp932("位");
@@ -85,19 +86,20 @@ std::string MarkCell(int markPosition) {
 }
 
 std::string BracketCell(std::string_view entryLine) {
-  return std::string(kCentredLine) + std::string(Field(entryLine, 23, 1)) + "</P>";
+  return std::string(kCentredLine) + std::string(Field(entryLine, entry_field::kBracket)) + "</P>";
 }
 
 std::string HorseNumberCell(int horseNumber) {
-  return std::string(kCentredLine) + std::to_string(horseNumber) + "</P>";
+  return std::string(kCentredLine) + std::to_string(horseNumber) + std::string(kParagraphEnd);
 }
 
 std::string HorseNameCell(std::string_view entryLine, int horseNumber, const TBachu& runner) {
   static const std::string age = ToCp932("歳");
-  return SexName(Field(entryLine, 65, 1)) + std::to_string(LenientInt(Field(entryLine, 66, 2))) + age +
+  using namespace entry_field;
+  return SexName(Field(entryLine, kSex)) + std::to_string(LenientInt(Field(entryLine, kAge))) + age +
          "<BR><font color=\"#0000FF\"><A HREF=\"" + std::to_string(horseNumber) + "\">" +
-         TrimmedField(entryLine, 33, 18) + "</A></font><BR>" + runner.WeightText + " " +
-         TrimmedField(entryLine, 157, 12);
+         TrimmedField(entryLine, kHorseName) + "</A></font><BR>" + runner.WeightText + " " +
+         TrimmedField(entryLine, kNameAfterWeight);
 }
 
 std::string PatternCell(const TBachu& runner) { return "<BR>" + PatternText(runner); }
@@ -144,9 +146,9 @@ std::string TotalText(const TBachu& runner) {
 }
 
 int HorseNumberFromCell(std::string_view cell) {
-  if (cell.size() == 27) return LenientInt(Field(cell, 23, 1));
-  if (cell.size() == 28) return LenientInt(Field(cell, 23, 2));
-  return 0;
+  const size_t frame = kCentredLine.size() + kParagraphEnd.size();
+  if (cell.size() != frame + 1 && cell.size() != frame + 2) return 0;
+  return LenientInt(cell.substr(kCentredLine.size(), cell.size() - frame));
 }
 
 std::vector<std::string> PopularityEditorItems(int runnerCount) {

@@ -18,12 +18,12 @@ inline constexpr int kNoMarkPosition = 99;
 std::string MarkText(int markPosition);
 // Column 0: "<BR><P ALIGN=\"center\">◎</P>" and so on; empty without a mark.
 std::string MarkCell(int markPosition);
-// Column 1: the bracket number, entry record position 23.
+// Column 1: the entry record's bracket number.
 std::string BracketCell(std::string_view entryLine);
 // Column 2: 27 bytes for horses 1-9, 28 from 10 on.
 std::string HorseNumberCell(int horseNumber);
 // Column 3: sex and age, the horse name as an anchor carrying the horse
-// number, the weight carried and entry record positions 157-168.
+// number, the weight carried and the entry record's name after the weight.
 std::string HorseNameCell(std::string_view entryLine, int horseNumber, const TBachu& runner);
 // Column 4: "<BR>" + PatternText.
 std::string PatternCell(const TBachu& runner);

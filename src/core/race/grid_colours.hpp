@@ -38,8 +38,8 @@ Rgb ShownBackground(const CellColours& colours);
 CellColours BracketColours(std::string_view bracket);
 
 // The colours of data cell `column` (a RaceGridColumn) of the runner's row.
-// `bracket` is the runner's bracket number (entry record position 23). In
-// print the font colour of 印, 馬, 馬　名 and 合計P is left as the print font's.
+// `bracket` is the runner's bracket number (of its entry record). In print the
+// font colour of 印, 馬, 馬　名 and 合計P is left as the print font's.
 CellColours RaceGridCellColours(int column, const TBachu& runner, std::string_view bracket, bool userOddsMode,
                                 ColourTarget target);
 

@@ -2,7 +2,7 @@
 
 #include "core/bets/bet_details.hpp"
 #include "core/data/cp932.hpp"
-#include "core/data/record.hpp"
+#include "core/data/entry_layout.hpp"
 #include "core/engine/course_params.hpp"
 #include "core/engine/evaluation.hpp"
 #include "core/engine/marks.hpp"
@@ -57,7 +57,7 @@ RaceGridRow RunnerRow(std::string_view entryLine, int horseNumber, const TBachu&
                       Date today) {
   RaceGridRow row;
   row.HorseNumber = horseNumber;
-  row.Bracket = std::string(Field(entryLine, 23, 1));
+  row.Bracket = std::string(Field(entryLine, entry_field::kBracket));
   row.Cells = {{{},
                 BracketCell(entryLine),
                 HorseNumberCell(horseNumber),
@@ -97,6 +97,12 @@ std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race,
 
   const int n = card.RunnerCount(race);
   const int first = card.FirstEntry(race);
+  // The card refuses such counts when it loads; a count that got past it must
+  // still not become a size.
+  if (n < 0 || n > RaceCard::kMaxRunners || first < 0) {
+    return std::unexpected("レース " + std::to_string(race) + " の出走頭数 (" + std::to_string(n) +
+                           ") が正しくありません");
+  }
   view.Runners.reserve(static_cast<size_t>(n));
   for (int k = 0; k < n; ++k) {
     auto runner = EvaluatePastRuns(card.HorseLine(first + k), view.Summary);

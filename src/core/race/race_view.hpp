@@ -22,7 +22,7 @@ namespace orvane {
 // One data row of the race grid.
 struct RaceGridRow {
   int HorseNumber = 0;
-  std::string Bracket;                                   // entry record position 23
+  std::string Bracket;                                   // the entry record's bracket (枠)
   std::array<std::string, kRaceGridColumns> Cells;       // CP932 mini-HTML
   std::array<CellColours, kRaceGridColumns> Colours;     // on screen
   std::array<CellColours, kRaceGridColumns> PrintColours;

@@ -284,20 +284,85 @@ TEST_F(ArchiveImportTest, ExtractionErrorsChangeNothing) {
 
 // The files of a set that the race card refuses never replace the set in place,
 // so the card already loaded still loads at the next start.
-TEST_F(ArchiveImportTest, AnOversizedSetIsRefusedBeforeItReplacesTheFiles) {
+TEST_F(ArchiveImportTest, ASetTheRaceCardRefusesLeavesTheFilesInPlace) {
+  struct Case {
+    const char* fixture;
+    const char* count;  // the message names the race header file and this
+  };
+  const Case cases[] = {
+      {"oversized.lzh", "40"},         // race headers
+      {"negative_runners.lzh", "-1"},  // runner count of a race
+  };
   ImportCard("hb260531.lzh", "j260531.lzh");
   const FolderSnapshot before = Snapshot(Program());
 
-  const ImportResult result = Import(Copy("oversized.lzh", "hb260614.lzh"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const ImportResult result = Import(Copy(c.fixture, "hb260614.lzh"));
 
+    EXPECT_FALSE(result.loaded);
+    EXPECT_THAT(result.message, HasSubstr("rvx_den1.kd2"));
+    EXPECT_THAT(result.message, HasSubstr(c.count));
+    EXPECT_EQ(Snapshot(Program()), before);
+    EXPECT_EQ(card_.RaceCount(), 3);
+    RaceCard reloaded;
+    EXPECT_TRUE(reloaded.Load(Program()).loaded);
+    EXPECT_EQ(reloaded.RaceCount(), 3);
+  }
+}
+
+// A staged file cannot take the place of a folder. Such a member is refused
+// before any file moves, so the horse records beside it never join the race
+// headers and entries in place.
+TEST_F(ArchiveImportTest, MembersNamedLikeFoldersOfTheProgramFolderChangeNothing) {
+  struct Case {
+    const char* fixture;
+    const char* member;
+  };
+  const Case cases[] = {
+      {"named_data.lzh", "Data"},
+      {"named_userodds.lzh", "UserOdds"},
+      {"named_staging.lzh", ".orvane-import"},  // the folder the import stages its files in
+  };
+  ImportCard("hb260531.lzh", "j260531.lzh");
+  fs::create_directories(Program() / "Data");
+  std::ofstream(Program() / "Data" / "04S1600.dat") << "parameters\r\n";
+  const FolderSnapshot before = Snapshot(Program());
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const ImportResult result = Import(Copy(c.fixture, "hb260601.lzh"));
+
+    EXPECT_FALSE(result.loaded);
+    EXPECT_THAT(result.message, ::testing::StartsWith(kErrorHead));
+    EXPECT_THAT(result.message, HasSubstr(std::string(" : ") + c.member + ": "));
+    EXPECT_EQ(Snapshot(Program()), before);
+    EXPECT_EQ(card_.RaceCount(), 3);
+  }
+
+  fs::remove(Program() / "rvx_uma.kd2");
+  fs::create_directory(Program() / "rvx_uma.kd2");
+  const FolderSnapshot withFolder = Snapshot(Program());
+  const ImportResult result = Import(Copy("hb260607.lzh"));
   EXPECT_FALSE(result.loaded);
-  EXPECT_THAT(result.message, HasSubstr("rvx_den1.kd2"));
-  EXPECT_THAT(result.message, HasSubstr("40"));
-  EXPECT_EQ(Snapshot(Program()), before);
-  EXPECT_EQ(card_.RaceCount(), 3);
-  RaceCard reloaded;
-  EXPECT_TRUE(reloaded.Load(Program()).loaded);
-  EXPECT_EQ(reloaded.RaceCount(), 3);
+  EXPECT_THAT(result.message, HasSubstr(" : rvx_uma.kd2: "));
+  EXPECT_EQ(Snapshot(Program()), withFolder);
+}
+
+// A member X.part before a member X: X is written to a temporary file of
+// another name, so X.part stays as extracted.
+TEST_F(ArchiveImportTest, AMemberNamedLikeAnothersTemporaryFileIsKept) {
+  ImportCard("hb260607.lzh");
+  const std::string horses = *ReadFileBytes(Program() / "rvx_uma.kd2");
+  fs::remove_all(Program());
+  fs::create_directories(Program());
+
+  ImportCard("part_names.lzh");
+
+  EXPECT_THAT(FileNames(), ElementsAre("rvx_den1.kd2", "rvx_den2.kd2", "rvx_uma.kd2", "rvx_uma.kd2.part"));
+  EXPECT_EQ(*ReadFileBytes(Program() / "rvx_uma.kd2.part"), "a member of its own\r\n");
+  EXPECT_EQ(*ReadFileBytes(Program() / "rvx_uma.kd2"), horses);
+  EXPECT_EQ(card_.RaceCount(), 2);
 }
 
 TEST_F(ArchiveImportTest, DamagedBytesGiveAnErrorNeverACrash) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/data/cp932.hpp"
+#include "support/record_builders.hpp"
 #include "support/record_line.hpp"
 
 namespace orvane {
@@ -157,11 +158,88 @@ INSTANTIATE_TEST_SUITE_P(Limits, RaceCardCapacityTest,
                                            CapacityCase{kHorseFile, 1001}, CapacityCase{kOddsFile, 41}));
 
 TEST_F(RaceCardTest, AcceptsTheLargestDay) {
-  std::vector<int> runners(39, 25);
-  runners.back() = 1000 - 38 * 25;
-  WriteDay(runners);
+  WriteDay(std::vector<int>(39, RaceCard::kMaxRunners));
   EXPECT_TRUE(card_.Load(dir_).loaded);
   EXPECT_EQ(card_.RaceCount(), 39);
+  EXPECT_EQ(card_.FirstEntry(38), 38 * RaceCard::kMaxRunners);
+}
+
+// Runners belong to races by position alone: a runner count out of range or
+// runner lines that do not add up to the counts would hand every later race
+// the wrong runners, and a negative count once reached a vector's size.
+TEST_F(RaceCardTest, RefusesRunnersThatDoNotAddUp) {
+  struct Case {
+    const char* what;
+    std::vector<int> runners;  // per race
+    size_t entries, horses;    // lines
+    const char* file;          // the message names it
+    const char* count;         // and the count, where one is out of range
+  };
+  const Case cases[] = {
+      {"count -1", {2, -1, 3}, 4, 4, kRaceHeaderFile, "(-1)"},
+      {"count -9", {-9}, 0, 0, kRaceHeaderFile, "(-9)"},
+      {"count 19", {19}, 19, 19, kRaceHeaderFile, "(19)"},
+      {"count 99 after a full race", {18, 99}, 117, 117, kRaceHeaderFile, "(99)"},
+      {"an entry line short", {2, 3}, 4, 5, kEntryFile, ""},
+      {"an entry line over", {2, 3}, 6, 6, kEntryFile, ""},
+      {"a horse line short", {2, 3}, 5, 4, kHorseFile, ""},
+      {"no runner lines", {2}, 0, 0, kEntryFile, ""},
+  };
+  WriteDay({8});
+  ASSERT_TRUE(card_.Load(dir_).loaded);
+  const std::string title = card_.Summary(0).TitleText;
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> headers;
+    for (int count : c.runners) headers.push_back(test::RaceHeader().Runners(count));
+    Write(kRaceHeaderFile, headers);
+    Write(kEntryFile, std::vector<std::string>(c.entries, test::Entry()));
+    Write(kHorseFile, std::vector<std::string>(c.horses, test::HorseRecord()));
+
+    const LoadResult result = card_.Load(dir_);
+
+    EXPECT_FALSE(result.loaded);
+    EXPECT_NE(result.error.find(c.file), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find(c.count), std::string::npos) << result.error;
+    EXPECT_EQ(card_.RaceCount(), 1);
+    EXPECT_EQ(card_.Summary(0).TitleText, title);
+    EXPECT_EQ(card_.EntryLine(0), "entry0");
+    EXPECT_EQ(RaceCard::Refusal(dir_, dir_), result.error);
+  }
+}
+
+TEST_F(RaceCardTest, AcceptsRacesWithoutRunners) {
+  Write(kRaceHeaderFile, {test::RaceHeader().Runners(0), test::RaceHeader().Runners(2)});
+  Write(kEntryFile, std::vector<std::string>(2, test::Entry()));
+  Write(kHorseFile, std::vector<std::string>(2, test::HorseRecord()));
+  ASSERT_TRUE(card_.Load(dir_).loaded);
+  EXPECT_EQ(card_.RunnerCount(0), 0);
+  EXPECT_EQ(card_.FirstEntry(1), 0);
+  EXPECT_EQ(RaceCard::Refusal(dir_, dir_), "");
+}
+
+// An import checks the card the folder will hold: the incoming files in the
+// place of the folder's.
+TEST_F(RaceCardTest, RefusalJudgesIncomingFilesTogetherWithTheFolders) {
+  WriteDay({2, 3});
+  const fs::path incoming = dir_ / "incoming";
+  fs::create_directories(incoming);
+  EXPECT_EQ(RaceCard::Refusal(incoming, dir_), "");
+
+  test::WriteRecordFile(incoming / kHorseFile, std::vector<std::string>(4, test::HorseRecord()));
+  EXPECT_NE(RaceCard::Refusal(incoming, dir_).find(kHorseFile), std::string::npos);
+
+  test::WriteRecordFile(incoming / kRaceHeaderFile, {test::RaceHeader().Runners(4)});
+  test::WriteRecordFile(incoming / kEntryFile, std::vector<std::string>(4, test::Entry()));
+  EXPECT_EQ(RaceCard::Refusal(incoming, dir_), "");
+
+  // Odds alone leave the card in place as it is, even one that does not add up.
+  fs::remove(incoming / kRaceHeaderFile);
+  fs::remove(incoming / kEntryFile);
+  fs::rename(incoming / kHorseFile, dir_ / kHorseFile);
+  test::WriteRecordFile(incoming / kOddsFile, {test::RaceHeader()});
+  EXPECT_EQ(RaceCard::Refusal(incoming, dir_), "");
 }
 
 }  // namespace

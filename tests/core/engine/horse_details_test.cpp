@@ -280,7 +280,7 @@ TEST(HorseDetails, MainPrizeFailureComesAfterTheTotal) {
 
 TEST(HorseDetails, CornerThatIsNoNumberEndsTheFillAtItsRun) {
   HorseRecord horse = FullHorse();
-  for (int k = 1; k < kPastRuns; ++k) horse.Run(k, PastRunBlock().Course("06"));
+  for (int k = 1; k < horse_field::kPastRuns; ++k) horse.Run(k, PastRunBlock().Course("06"));
   horse.Run(3, PastRunBlock().Course("06").Corners("03", "x3", "03", "03"));
   HorseDetails details;
   const auto result = FillHorseDetails(details, horse.str(), kSexAgeCoat);
