@@ -40,6 +40,8 @@ int RunGrid(Context&, const std::vector<std::string>&);
 int RunKmi(Context&, const std::vector<std::string>&);
 int RunIdx(Context&, const std::vector<std::string>&);
 int RunBulk(Context&, const std::vector<std::string>&);
+int RunHorse(Context&, const std::vector<std::string>&);
+int RunMap(Context&, const std::vector<std::string>&);
 int RunImport(Context&, const std::vector<std::string>&);
 int RunParams(Context&, const std::vector<std::string>&);
 

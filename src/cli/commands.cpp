@@ -14,6 +14,8 @@ const std::vector<Command>& Commands() {
       {"idx", "FILE", 1, 1, RunIdx},
       {"bulk", "FILE", 1, 1, RunBulk},
       {"grid", "RACE", 1, 1, RunGrid},
+      {"horse", "RACE HORSE", 2, 2, RunHorse},
+      {"map", "[--pattern] RACE", 1, 2, RunMap},
       {"import", "ARCHIVE", 1, 1, RunImport},
       {"params", "FILE", 1, 1, RunParams},
   };
