@@ -42,6 +42,7 @@ int RunIdx(Context&, const std::vector<std::string>&);
 int RunBulk(Context&, const std::vector<std::string>&);
 int RunHorse(Context&, const std::vector<std::string>&);
 int RunMap(Context&, const std::vector<std::string>&);
+int RunDownload(Context&, const std::vector<std::string>&);
 int RunImport(Context&, const std::vector<std::string>&);
 int RunParams(Context&, const std::vector<std::string>&);
 

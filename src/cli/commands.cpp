@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cstdint>
 #include <ostream>
 
 #include "cli/cli_context.hpp"
@@ -16,6 +17,8 @@ const std::vector<Command>& Commands() {
       {"grid", "RACE", 1, 1, RunGrid},
       {"horse", "RACE HORSE", 2, 2, RunHorse},
       {"map", "[--pattern] RACE", 1, 2, RunMap},
+      {"download", "--provider NAME --user ID [--settings-url URL] [--ca-file FILE] [--dir DIR] [FILE...]", 4,
+       SIZE_MAX, RunDownload},
       {"import", "ARCHIVE", 1, 1, RunImport},
       {"params", "FILE", 1, 1, RunParams},
   };

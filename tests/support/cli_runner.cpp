@@ -18,6 +18,17 @@ int AnonymousFile() {
   return fd;
 }
 
+// An anonymous file holding `bytes`, read from its start.
+int FileHolding(std::string_view bytes) {
+  const int fd = AnonymousFile();
+  if (fd >= 0 && (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+                  lseek(fd, 0, SEEK_SET) != 0)) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 std::string ReadAll(int fd) {
   std::string text;
   lseek(fd, 0, SEEK_SET);
@@ -37,13 +48,14 @@ std::vector<std::string> CliRun::Lines() const {
 }
 
 CliRun RunCli(const std::filesystem::path& cli, const std::filesystem::path& home,
-              const std::vector<std::string>& arguments) {
+              const std::vector<std::string>& arguments, std::string_view input) {
   std::vector<std::string> argv{cli.string(), "--home", home.string()};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  const int outFd = AnonymousFile(), errFd = AnonymousFile();
+  const int inFd = FileHolding(input), outFd = AnonymousFile(), errFd = AnonymousFile();
   CliRun run;
-  const pid_t pid = fork();
+  const pid_t pid = inFd >= 0 ? fork() : -1;
   if (pid == 0) {
+    dup2(inFd, STDIN_FILENO);
     dup2(outFd, STDOUT_FILENO);
     dup2(errFd, STDERR_FILENO);
     std::vector<char*> args;
@@ -55,6 +67,7 @@ CliRun RunCli(const std::filesystem::path& cli, const std::filesystem::path& hom
   int status = 0;
   if (pid > 0) waitpid(pid, &status, 0);
   run.exitCode = pid > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (inFd >= 0) close(inFd);
   run.out = ReadAll(outFd);
   run.err = ReadAll(errFd);
   return run;

@@ -2,6 +2,7 @@
 // Runs orvane-cli as its own process and captures what it prints.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvane::test {
@@ -14,8 +15,9 @@ struct CliRun {
 };
 
 // `arguments` follow `--home HOME`; each is passed to the program unchanged.
+// `input` is all the program reads from standard input.
 CliRun RunCli(const std::filesystem::path& cli, const std::filesystem::path& home,
-              const std::vector<std::string>& arguments);
+              const std::vector<std::string>& arguments, std::string_view input = {});
 
 std::string ReadWholeFile(const std::filesystem::path& path);
 
