@@ -40,6 +40,7 @@ int RunGrid(Context&, const std::vector<std::string>&);
 int RunKmi(Context&, const std::vector<std::string>&);
 int RunIdx(Context&, const std::vector<std::string>&);
 int RunBulk(Context&, const std::vector<std::string>&);
+int RunPdf(Context&, const std::vector<std::string>&);
 int RunHorse(Context&, const std::vector<std::string>&);
 int RunMap(Context&, const std::vector<std::string>&);
 int RunDownload(Context&, const std::vector<std::string>&);

@@ -15,6 +15,7 @@ const std::vector<Command>& Commands() {
       {"idx", "FILE", 1, 1, RunIdx},
       {"bulk", "FILE", 1, 1, RunBulk},
       {"grid", "RACE", 1, 1, RunGrid},
+      {"pdf", "[--race RACE] FILE", 1, 3, RunPdf},
       {"horse", "RACE HORSE", 2, 2, RunHorse},
       {"map", "[--pattern] RACE", 1, 2, RunMap},
       {"download", "--provider NAME --user ID [--settings-url URL] [--ca-file FILE] [--dir DIR] [FILE...]", 4,

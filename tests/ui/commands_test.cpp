@@ -97,7 +97,7 @@ TEST_F(CommandsTest, ADisabledItemsKeyDoesNothing) {
 
 TEST_F(CommandsTest, ThePopupMenusHoldTheirItemsInOrder) {
   TfrmOrvane& window = Start();
-  EXPECT_EQ(VisibleItemNames(window.Menus().Output()), (QStringList{"popPrint", "-", "popQV", "popGaibuShisu"}));
+  EXPECT_EQ(VisibleItemNames(window.Menus().Output()), (QStringList{"popPrint", "popRaceSheet", "-", "popQV", "popGaibuShisu"}));
   EXPECT_EQ(VisibleItemNames(window.Menus().Tools()), (QStringList{"popOption", "-", "popKaime"}));
   const QList<QAction*> help = window.Menus().HelpMenu()->actions();
   ASSERT_EQ(help.size(), 5);
@@ -119,7 +119,7 @@ TEST_P(DeveloperModeTest, ShowsTheDeveloperItemsOfTheOutputMenuOnly) {
   if (GetParam().ini) WriteIni(QString::fromUtf8(GetParam().ini));
   TfrmOrvane& window = Start();
   EXPECT_EQ(window.DeveloperMode(), GetParam().developer);
-  QStringList expected{"popPrint", "-", "popQV", "popGaibuShisu"};
+  QStringList expected{"popPrint", "popRaceSheet", "-", "popQV", "popGaibuShisu"};
   if (GetParam().developer)
     expected << "popBar1"
              << "popZentora"
@@ -242,10 +242,10 @@ TEST_F(CommandsTest, CommandsOfLaterWorkSayTheyAreNotAvailableYet) {
   CopySampleDay();
   Start();
   for (const Command command :
-       {Command::Map, Command::Print, Command::BetFile, Command::IndexFile, Command::NewsletterHtml}) {
+       {Command::Map, Command::BetFile, Command::IndexFile, Command::NewsletterHtml}) {
     Window().Execute(command);
   }
-  EXPECT_EQ(Desktop().messages.size(), 5);
+  EXPECT_EQ(Desktop().messages.size(), 4);
   EXPECT_EQ(Desktop().messages.front(), kNotAvailable);
 }
 

@@ -32,6 +32,7 @@ CommandMenus::CommandMenus(QWidget* window)
   AddMainItem(tools, Command::UserOdds);
   tools->addSeparator();
   AddMainItem(tools, Command::Print);
+  AddMainItem(tools, Command::RaceSheet);
   tools->addSeparator();
   AddMainItem(tools, Command::BetFile);
   AddMainItem(tools, Command::IndexFile);
@@ -47,6 +48,7 @@ CommandMenus::CommandMenus(QWidget* window)
   AddMainItem(help, Command::Help);
 
   AddPopupItem(popOutput_, Command::Print);
+  AddPopupItem(popOutput_, Command::RaceSheet);
   popOutput_->addSeparator();
   AddPopupItem(popOutput_, Command::BetFile);
   AddPopupItem(popOutput_, Command::IndexFile);

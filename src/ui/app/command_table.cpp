@@ -24,6 +24,8 @@ constexpr std::array kCommands{
     CommandEntry{Command::ToolsMenu, 8, "ツール...", "", "", "", kNoKey},
     CommandEntry{Command::HelpMenu, 9, "ヘルプ...", "", "", "", kNoKey},
     CommandEntry{Command::Print, -1, "", "P2", "popPrint", "印刷(&P)", Ctrl(Qt::Key_P)},
+    CommandEntry{Command::RaceSheet, -1, "", "mnuRaceSheet", "popRaceSheet", "全レースの出馬表をPDFで保存(&A)...",
+                kNoKey},
     CommandEntry{Command::BetFile, -1, "", "QVG1", "popQV", "RavoriaQVシリーズ用買い目ファイルを出力(&G)...",
                 Ctrl(Qt::Key_G)},
     CommandEntry{Command::IndexFile, -1, "", "QV4I1", "popGaibuShisu", "RavoriaQV4用外部指数ファイルを出力(&I)...",

@@ -17,6 +17,7 @@ enum class Command {
   ToolsMenu,
   HelpMenu,
   Print,
+  RaceSheet,
   BetFile,
   IndexFile,
   BulkBetFile,

@@ -114,6 +114,11 @@ class TfrmOrvane : public QMainWindow {
   void NotAvailableYet();
   void OpenHelp();
   void ShowBetDetails();
+  // popPrintClick: the race on screen on the printer, or as a PDF without one.
+  void PrintRace();
+  void SaveRaceSheet();
+  // Every race of the day in one PDF.
+  void SaveDaySheet();
   void RefreshBetDetails();
 
   Startup startup_;

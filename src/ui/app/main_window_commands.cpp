@@ -75,8 +75,13 @@ void TfrmOrvane::Execute(Command command) {
       // Its key works in any mode, but the command itself is the developer's.
       if (developerMode_) NotAvailableYet();
       break;
-    case Command::Map:
     case Command::Print:
+      PrintRace();
+      break;
+    case Command::RaceSheet:
+      SaveDaySheet();
+      break;
+    case Command::Map:
     case Command::BetFile:
     case Command::IndexFile:
     case Command::NewsletterHtml:

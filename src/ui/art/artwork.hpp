@@ -3,7 +3,10 @@
 // any size the layout asks for.
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
+
+class QPainter;
 
 namespace orvane::ui::art {
 
@@ -20,6 +23,8 @@ QPixmap ToolbarPicture(int button, ButtonLook look);
 inline constexpr QSize kTypePictureSize{35, 15};
 // The type picture of TypeRank `rank` (0 D, 1 M, 2 S, 3 SS).
 QPixmap TypePicture(int rank);
+// The type picture of `rank` centred on a grid cell, on screen and in print.
+void DrawTypePicture(QPainter& painter, int rank, const QRect& cell);
 
 inline constexpr QSize kAboutSize{421, 164};
 // The About picture on its transparent colour, which is the colour of its

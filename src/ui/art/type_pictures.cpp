@@ -1,4 +1,5 @@
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
 #include "ui/art/artwork.hpp"
@@ -35,6 +36,14 @@ QPixmap TypePicture(int rank) {
     p.drawEllipse(QPointF(left + pip * kPipGap, kPipCentreY), kPipRadius, kPipRadius);
   }
   return pixmap;
+}
+
+void DrawTypePicture(QPainter& painter, int rank, const QRect& cell) {
+  static const std::array<QPixmap, 4> pictures{TypePicture(0), TypePicture(1), TypePicture(2), TypePicture(3)};
+  const QPixmap& picture = pictures[static_cast<size_t>(std::clamp(rank, 0, 3))];
+  const QSize size = picture.deviceIndependentSize().toSize();
+  painter.drawPixmap(cell.left() + (cell.width() - size.width()) / 2, cell.top() + (cell.height() - size.height()) / 2,
+                     picture);
 }
 
 }  // namespace orvane::ui::art

@@ -4,6 +4,9 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 namespace orvane::ui {
 namespace {
@@ -29,6 +32,19 @@ class RealDesktop final : public Desktop {
     const QFileDialog::Options options =
         request.askBeforeReplacing ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
     return QFileDialog::getSaveFileName(parent, request.title, request.presetName, request.filters, nullptr, options);
+  }
+
+  PrintOutcome Print(QWidget* parent, const std::function<bool(QPrinter&)>& print) override {
+    QPrinterInfo current = QPrinterInfo::defaultPrinter();
+    // Without a default, any printer the system has will do.
+    if (current.isNull() && !QPrinterInfo::availablePrinters().isEmpty()) {
+      current = QPrinterInfo::availablePrinters().front();
+    }
+    if (current.isNull()) return PrintOutcome::NoPrinter;
+    QPrinter printer(current, QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
+    return print(printer) ? PrintOutcome::Printed : PrintOutcome::Failed;
   }
 
   void OpenUrl(const QUrl& url) override {

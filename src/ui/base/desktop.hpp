@@ -1,11 +1,13 @@
 #pragma once
 // What the windows ask of the desktop that blocks or makes a noise: beeps,
-// message boxes, the open and save dialogs and the browser. Everything goes through one
+// message boxes, the open and save dialogs, the printer and the browser. Everything goes through one
 // replaceable instance, so the UI tests can answer and observe it.
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
+class QPrinter;
 class QWidget;
 
 namespace orvane::ui {
@@ -23,6 +25,8 @@ struct SaveFileRequest {
   bool askBeforeReplacing = true;
 };
 
+enum class PrintOutcome { Printed, Cancelled, NoPrinter, Failed };
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -35,6 +39,10 @@ class Desktop {
   virtual QString OpenFileName(QWidget* parent, const OpenFileRequest& request) = 0;
   // The chosen file, or empty when cancelled.
   virtual QString SaveFileName(QWidget* parent, const SaveFileRequest& request) = 0;
+  // Asks the system for its current printer, lets the user set it up in the
+  // print dialog, then has `print` paint the pages on it (false: the printer
+  // did not take them).
+  virtual PrintOutcome Print(QWidget* parent, const std::function<bool(QPrinter&)>& print) = 0;
   // In the browser (or the program the desktop opens such addresses with);
   // says so when nothing could open it.
   virtual void OpenUrl(const QUrl& url) = 0;

@@ -1,8 +1,11 @@
 #include "ui/view/cell_document.hpp"
 
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 
 namespace orvane::ui {
 
@@ -39,6 +42,23 @@ std::unique_ptr<QTextDocument> LayOutCell(const QString& html, const QFont& font
   }
   document->setTextWidth(width);
   return document;
+}
+
+QPointF CellTextOrigin(const QTextDocument& document, const QRect& rect) {
+  const qreal spare = rect.height() - document.size().height();
+  return {static_cast<qreal>(rect.left()), rect.top() + std::max<qreal>(0, spare / 2)};
+}
+
+void DrawCellText(QPainter& painter, const QTextDocument& document, const QRect& rect, const QColor& colour) {
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette.setColor(QPalette::Text, colour);
+  const QPointF origin = CellTextOrigin(document, rect);
+  context.clip = QRectF(QPointF(0, 0), QSizeF(rect.width(), rect.bottom() - origin.y() + 1));
+  painter.save();
+  painter.setClipRect(rect, Qt::IntersectClip);
+  painter.translate(origin);
+  document.documentLayout()->draw(&painter, context);
+  painter.restore();
 }
 
 }  // namespace orvane::ui

@@ -2,8 +2,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
-#include <algorithm>
-#include <array>
 
 #include "ui/art/artwork.hpp"
 #include "ui/base/fonts.hpp"
@@ -20,18 +18,6 @@ const QColor kRestBorder(0x00, 0x80, 0xFF);
 const QColor kCursorFrame(0x21, 0x63, 0x4C);  // the header's green
 constexpr int kCursorFrameWidth = 2;
 
-const QPixmap& TypePicture(int rank) {
-  static const std::array<QPixmap, 4> pictures{art::TypePicture(0), art::TypePicture(1), art::TypePicture(2),
-                                               art::TypePicture(3)};
-  return pictures[static_cast<size_t>(std::clamp(rank, 0, 3))];
-}
-
-// Where the laid-out text starts so that it stands in the middle of the cell.
-QPointF TextOrigin(const QTextDocument& document, const QRect& rect) {
-  const qreal spare = rect.height() - document.size().height();
-  return {static_cast<qreal>(rect.left()), rect.top() + std::max<qreal>(0, spare / 2)};
-}
-
 }  // namespace
 
 QFont RaceGridDelegate::CellFont(int column) {
@@ -44,25 +30,14 @@ void RaceGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->fillRect(rect, background.isValid() ? background.value<QColor>() : QColor(Qt::white));
 
   if (const QVariant rank = index.data(RaceGridModel::TypePictureRole); rank.isValid()) {
-    const QPixmap& picture = TypePicture(rank.toInt());
-    const QSize size = picture.deviceIndependentSize().toSize();
-    painter->drawPixmap(rect.left() + (rect.width() - size.width()) / 2,
-                        rect.top() + (rect.height() - size.height()) / 2, picture);
+    art::DrawTypePicture(*painter, rank.toInt(), rect);
   }
 
   const QString html = index.data(Qt::DisplayRole).toString();
   if (!html.isEmpty()) {
     const QTextDocument* document = Document(html, index.column(), rect.width());
     const QVariant font = index.data(Qt::ForegroundRole);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, font.isValid() ? font.value<QColor>() : QColor(Qt::black));
-    const QPointF origin = TextOrigin(*document, rect);
-    context.clip = QRectF(QPointF(0, 0), QSizeF(rect.width(), rect.bottom() - origin.y() + 1));
-    painter->save();
-    painter->setClipRect(rect);
-    painter->translate(origin);
-    document->documentLayout()->draw(painter, context);
-    painter->restore();
+    DrawCellText(*painter, *document, rect, font.isValid() ? font.value<QColor>() : QColor(Qt::black));
   }
 
   if (index.data(RaceGridModel::RestBorderRole).toBool()) {
@@ -124,7 +99,7 @@ QString RaceGridDelegate::AnchorAt(const QModelIndex& index, const QRect& rect, 
   const QString html = index.data(Qt::DisplayRole).toString();
   if (html.isEmpty()) return {};
   const QTextDocument* document = Document(html, index.column(), rect.width());
-  return document->documentLayout()->anchorAt(QPointF(pos) - TextOrigin(*document, rect));
+  return document->documentLayout()->anchorAt(QPointF(pos) - CellTextOrigin(*document, rect));
 }
 
 }  // namespace orvane::ui

@@ -20,6 +20,10 @@ struct FakeDesktop final : Desktop {
   std::vector<SaveFileRequest> saveRequests;
   QString fileToSave;  // the save dialog's answer; empty = cancelled
   std::vector<QUrl> openedUrls;
+  // The system's printer: none while empty, else a PDF printer writing this file.
+  QString printerOutput;
+  bool acceptPrintDialog = true;
+  int printDialogs = 0;
 
   void Beep() override { ++beeps; }
   void Inform(QWidget*, const QString& text) override { messages << text; }
@@ -35,6 +39,7 @@ struct FakeDesktop final : Desktop {
     saveRequests.push_back(request);
     return fileToSave;
   }
+  PrintOutcome Print(QWidget* parent, const std::function<bool(QPrinter&)>& print) override;
   void OpenUrl(const QUrl& url) override { openedUrls.push_back(url); }
 };
 
