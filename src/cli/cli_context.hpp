@@ -40,6 +40,7 @@ int RunGrid(Context&, const std::vector<std::string>&);
 int RunKmi(Context&, const std::vector<std::string>&);
 int RunIdx(Context&, const std::vector<std::string>&);
 int RunBulk(Context&, const std::vector<std::string>&);
+int RunHtml(Context&, const std::vector<std::string>&);
 int RunImport(Context&, const std::vector<std::string>&);
 int RunParams(Context&, const std::vector<std::string>&);
 

@@ -14,6 +14,7 @@ const std::vector<Command>& Commands() {
       {"idx", "FILE", 1, 1, RunIdx},
       {"bulk", "FILE", 1, 1, RunBulk},
       {"grid", "RACE", 1, 1, RunGrid},
+      {"html", "DIR", 1, 1, RunHtml},
       {"import", "ARCHIVE", 1, 1, RunImport},
       {"params", "FILE", 1, 1, RunParams},
   };

@@ -72,14 +72,19 @@ void TfrmOrvane::Execute(Command command) {
       PopUp(menus_->HelpMenu());
       break;
     case Command::BulkBetFile:
-      // Its key works in any mode, but the command itself is the developer's.
-      if (developerMode_) NotAvailableYet();
+      popZentoraClick();
+      break;
+    case Command::BetFile:
+      popQVClick();
+      break;
+    case Command::IndexFile:
+      popGaibuShisuClick();
+      break;
+    case Command::NewsletterHtml:
+      popHtmlClick();
       break;
     case Command::Map:
     case Command::Print:
-    case Command::BetFile:
-    case Command::IndexFile:
-    case Command::NewsletterHtml:
       NotAvailableYet();
       break;
     case Command::BetDetails:

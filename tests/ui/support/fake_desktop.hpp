@@ -20,10 +20,16 @@ struct FakeDesktop final : Desktop {
   std::vector<SaveFileRequest> saveRequests;
   QString fileToSave;  // the save dialog's answer; empty = cancelled
   std::vector<QUrl> openedUrls;
+  QStringList folderPrompts;
+  QString folderToChoose;  // the folder dialog's answer; empty = cancelled
 
   void Beep() override { ++beeps; }
   void Inform(QWidget*, const QString& text) override { messages << text; }
   bool ConfirmYesAbort(QWidget*, const QString& text) override {
+    questions << text;
+    return answerYes;
+  }
+  bool ConfirmYesCancel(QWidget*, const QString& text) override {
     questions << text;
     return answerYes;
   }
@@ -34,6 +40,10 @@ struct FakeDesktop final : Desktop {
   QString SaveFileName(QWidget*, const SaveFileRequest& request) override {
     saveRequests.push_back(request);
     return fileToSave;
+  }
+  QString FolderName(QWidget*, const QString& prompt) override {
+    folderPrompts << prompt;
+    return folderToChoose;
   }
   void OpenUrl(const QUrl& url) override { openedUrls.push_back(url); }
 };
