@@ -205,6 +205,19 @@ TEST_F(ExportsTest, TheNewsletterPagesAreTheCoresInTheChosenFolder) {
   EXPECT_TRUE(Desktop().messages.isEmpty());
 }
 
+using NoRaceCardTest = MainWindowFixture;
+
+TEST_F(NoRaceCardTest, WithoutRacesTheCommandsAskNothing) {
+  WriteIni(QStringLiteral("[Option]\nDeveloperMode=1\n"));
+  Start();
+  for (const Command command : {Command::BetFile, Command::IndexFile, Command::BulkBetFile, Command::NewsletterHtml}) {
+    Window().Execute(command);
+  }
+  EXPECT_TRUE(Desktop().saveRequests.empty());
+  EXPECT_TRUE(Desktop().folderPrompts.isEmpty());
+  EXPECT_TRUE(Desktop().messages.isEmpty());
+}
+
 // --- The progress dialog ------------------------------------------------------
 
 TEST(ProgressWindowTest, LooksAsTheFormSaysAndIsTheOnlyOne) {
