@@ -44,6 +44,7 @@ int RunPdf(Context&, const std::vector<std::string>&);
 int RunHorse(Context&, const std::vector<std::string>&);
 int RunMap(Context&, const std::vector<std::string>&);
 int RunDownload(Context&, const std::vector<std::string>&);
+int RunHtml(Context&, const std::vector<std::string>&);
 int RunImport(Context&, const std::vector<std::string>&);
 int RunParams(Context&, const std::vector<std::string>&);
 

@@ -20,6 +20,7 @@ const std::vector<Command>& Commands() {
       {"map", "[--pattern] RACE", 1, 2, RunMap},
       {"download", "--provider NAME --user ID [--settings-url URL] [--ca-file FILE] [--dir DIR] [FILE...]", 4,
        SIZE_MAX, RunDownload},
+      {"html", "DIR", 1, 1, RunHtml},
       {"import", "ARCHIVE", 1, 1, RunImport},
       {"params", "FILE", 1, 1, RunParams},
   };

@@ -31,12 +31,16 @@ std::optional<RaceSession> SessionShowing(const Context& context, const std::str
   return session;
 }
 
+DayRunHooks ReportingHooks(const Context& context) {
+  DayRunHooks hooks;
+  hooks.Notice = [&context](const std::string& message) { context.err << message << '\n'; };
+  return hooks;
+}
+
 int WriteDayFile(const Context& context, const std::filesystem::path& path, DayFileWriter write) {
   std::optional<RaceSession> session = LoadedSession(context);
   if (!session) return kDataError;
-  DayRunHooks hooks;
-  hooks.Notice = [&context](const std::string& message) { context.err << message << '\n'; };
-  if (auto written = write(path, *session, hooks); !written) {
+  if (auto written = write(path, *session, ReportingHooks(context)); !written) {
     context.err << written.error() << '\n';
     return kDataError;
   }

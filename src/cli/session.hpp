@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/cli_context.hpp"
+#include "core/output/day_files.hpp"
 #include "core/race/race_session.hpp"
 
 namespace orvane::cli {
@@ -21,8 +22,8 @@ std::optional<RaceSession> LoadedSession(const Context& context);
 // when the card, the RACE argument or the race fails.
 std::optional<RaceSession> SessionShowing(const Context& context, const std::string& raceArgument);
 
-using DayFileWriter = std::expected<void, std::string> (*)(const std::filesystem::path&, RaceSession&,
-                                                           const DayRunHooks&);
+// Batch-run hooks that pass the desktop program's messages to standard error.
+DayRunHooks ReportingHooks(const Context& context);
 
 // Writes a file of all races of the session's card; the exit code.
 int WriteDayFile(const Context& context, const std::filesystem::path& path, DayFileWriter write);

@@ -132,13 +132,13 @@ TEST_P(DeveloperModeTest, ShowsTheDeveloperItemsOfTheOutputMenuOnly) {
 
 TEST_P(DeveloperModeTest, TheNewsletterKeyWorksInAnyModeTheBulkBetKeyOnlyForDevelopers) {
   if (GetParam().ini) WriteIni(QString::fromUtf8(GetParam().ini));
+  CopySampleDay();
   Start();
   Activate();
   QTest::keyClick(&Window(), Qt::Key_K, Qt::ControlModifier);
-  EXPECT_EQ(Desktop().messages, GetParam().developer ? QStringList{kNotAvailable} : QStringList{});
-  Desktop().messages.clear();
+  EXPECT_EQ(Desktop().saveRequests.size(), GetParam().developer ? 1u : 0u);
   QTest::keyClick(&Window(), Qt::Key_H, Qt::ControlModifier);
-  EXPECT_EQ(Desktop().messages, QStringList{kNotAvailable});
+  EXPECT_EQ(Desktop().folderPrompts.size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ini, DeveloperModeTest,
@@ -241,11 +241,8 @@ TEST_F(CommandsTest, TheProductMarkOnTheHeaderLinksToTheHomePage) {
 TEST_F(CommandsTest, CommandsOfLaterWorkSayTheyAreNotAvailableYet) {
   CopySampleDay();
   Start();
-  for (const Command command :
-       {Command::Map, Command::BetFile, Command::IndexFile, Command::NewsletterHtml}) {
-    Window().Execute(command);
-  }
-  EXPECT_EQ(Desktop().messages.size(), 4);
+  Window().Execute(Command::Map);
+  EXPECT_EQ(Desktop().messages.size(), 1);
   EXPECT_EQ(Desktop().messages.front(), kNotAvailable);
 }
 

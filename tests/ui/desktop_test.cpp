@@ -31,18 +31,26 @@ void WithModal(const std::function<void()>& ask, const std::function<void(Window
   EXPECT_TRUE(seen);
 }
 
-TEST(DesktopTest, TheYesAbortQuestionIsAConfirmation) {
+TEST(DesktopTest, TheYesAbortAndYesCancelQuestionsAreConfirmations) {
+  using Ask = bool (Desktop::*)(QWidget*, const QString&);
   struct {
+    Ask ask;
+    QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton press;
     bool yes;
-  } const cases[] = {{QMessageBox::Yes, true}, {QMessageBox::Abort, false}};
+  } const cases[] = {
+      {&Desktop::ConfirmYesAbort, QMessageBox::Yes | QMessageBox::Abort, QMessageBox::Yes, true},
+      {&Desktop::ConfirmYesAbort, QMessageBox::Yes | QMessageBox::Abort, QMessageBox::Abort, false},
+      {&Desktop::ConfirmYesCancel, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes, true},
+      {&Desktop::ConfirmYesCancel, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel, false},
+  };
   for (const auto& c : cases) {
     bool answer = !c.yes;
-    WithModal<QMessageBox>([&] { answer = TheDesktop().ConfirmYesAbort(nullptr, QStringLiteral("続けますか？")); },
+    WithModal<QMessageBox>([&] { answer = (TheDesktop().*c.ask)(nullptr, QStringLiteral("続けますか？")); },
                            [&](QMessageBox& box) {
                              EXPECT_EQ(box.icon(), QMessageBox::Question);
                              EXPECT_EQ(box.text(), QStringLiteral("続けますか？"));
-                             EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::Abort);
+                             EXPECT_EQ(box.standardButtons(), c.buttons);
                              box.button(c.press)->click();
                            });
     EXPECT_EQ(answer, c.yes);
@@ -55,6 +63,7 @@ TEST(DesktopTest, TheSaveDialogAsksBeforeReplacingOnlyWhenTold) {
     request.title = QStringLiteral("買い目をテキストファイルとして保存");
     request.filters = QStringLiteral("テキストファイル(*.txt)");
     request.presetName = QStringLiteral("東京11R.txt");
+    request.defaultSuffix = QStringLiteral("txt");
     request.askBeforeReplacing = ask;
     QString chosen = QStringLiteral("not asked");
     WithModal<QFileDialog>([&] { chosen = TheDesktop().SaveFileName(nullptr, request); },
@@ -62,11 +71,24 @@ TEST(DesktopTest, TheSaveDialogAsksBeforeReplacingOnlyWhenTold) {
                              EXPECT_EQ(dialog.windowTitle(), request.title);
                              EXPECT_EQ(dialog.nameFilters(), QStringList{request.filters});
                              EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+                             EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("txt"));
                              EXPECT_EQ(dialog.testOption(QFileDialog::DontConfirmOverwrite), !ask);
                              dialog.reject();
                            });
     EXPECT_TRUE(chosen.isEmpty()) << "cancelled";
   }
+}
+
+TEST(DesktopTest, TheFolderDialogOffersOnlyFolders) {
+  QString chosen = QStringLiteral("not asked");
+  WithModal<QFileDialog>([&] { chosen = TheDesktop().FolderName(nullptr, QStringLiteral("フォルダを選択")); },
+                         [&](QFileDialog& dialog) {
+                           EXPECT_EQ(dialog.windowTitle(), QStringLiteral("フォルダを選択"));
+                           EXPECT_EQ(dialog.fileMode(), QFileDialog::Directory);
+                           EXPECT_TRUE(dialog.testOption(QFileDialog::ShowDirsOnly));
+                           dialog.reject();
+                         });
+  EXPECT_TRUE(chosen.isEmpty()) << "cancelled";
 }
 
 // The offscreen platform opens no address at all, as a desktop without a browser.

@@ -22,6 +22,10 @@ std::expected<std::vector<std::string>, std::string> IndexFileLines(RaceSession&
 std::expected<std::vector<std::string>, std::string> BulkBetFileLines(RaceSession& session,
                                                                       const DayRunHooks& hooks = {});
 
+// One of the writers below.
+using DayFileWriter = std::expected<void, std::string> (*)(const std::filesystem::path&, RaceSession&,
+                                                           const DayRunHooks&);
+
 // The lines above written atomically; a race that cannot be computed leaves
 // the file untouched. Messages are for the user (UTF-8).
 std::expected<void, std::string> WriteIndexFile(const std::filesystem::path& path, RaceSession& session,

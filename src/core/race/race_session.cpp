@@ -20,7 +20,7 @@ ImportResult RaceSession::Import(const std::filesystem::path& archive, const Ext
 }
 
 std::expected<void, std::string> RaceSession::ShowRace(int race) {
-  auto view = ComputeRace(card_, race, folder_, userOddsMode_, formationPattern_, today_());
+  auto view = Compute(race, formationPattern_);
   if (!view) return std::unexpected(view.error());
   currentRace_ = race;
   race_ = std::move(*view);
@@ -61,6 +61,10 @@ void RaceSession::SortRows() {
   rowOrder_ = SortRaceGrid(table, sort_);
 }
 
+std::expected<RaceView, std::string> RaceSession::Compute(int race, int pattern) const {
+  return ComputeRace(card_, race, folder_, userOddsMode_, pattern, today_());
+}
+
 std::expected<void, std::string> RaceSession::RunDay(const DayRunHooks& hooks,
                                                      const std::function<void(const RaceView&)>& visit) {
   const int total = card_.RaceCount();
@@ -68,7 +72,7 @@ std::expected<void, std::string> RaceSession::RunDay(const DayRunHooks& hooks,
   std::expected<void, std::string> result;
   for (int race = 0; race < total; ++race) {
     if (hooks.Continue && !hooks.Continue(race, total)) break;
-    auto view = ComputeRace(card_, race, folder_, userOddsMode_, pattern, today_());
+    auto view = Compute(race, pattern);
     if (!view) {
       result = std::unexpected(view.error());
       break;

@@ -77,6 +77,10 @@ class RaceSession {
   // nothing changes, for a column that does not sort.
   bool ClickHeader(int column);
 
+  // Race `race` computed as showing it after a race that left `pattern`
+  // would compute it; the race on screen stays.
+  std::expected<RaceView, std::string> Compute(int race, int pattern) const;
+
   // The batch run of the all-races outputs: every race in race order, each
   // computed as showing it would compute it (the first with the pattern the
   // race on screen left), handed to `visit`. Afterwards the race that was on

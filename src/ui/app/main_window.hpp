@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "core/data/program_folder.hpp"
+#include "core/output/day_files.hpp"
 #include "core/race/race_session.hpp"
 #include "ui/app/command_table.hpp"
 
@@ -78,6 +79,9 @@ class TfrmOrvane : public QMainWindow {
   QProgressBar& Gauge() const { return *gauData_; }
   QLabel& UserOddsPanel() const { return *staUserOdds_; }
   TfrmKaime& BetDetailsWindow() const { return *kaime_; }
+  // Set by the progress dialog's abort button; a run over every race tests it once per race.
+  bool AbortRequested() const { return abortRequested_; }
+  void RequestAbort() { abortRequested_ = true; }
 
  signals:
   // The window became the active window (the splash closes then).
@@ -120,6 +124,12 @@ class TfrmOrvane : public QMainWindow {
   // Every race of the day in one PDF.
   void SaveDaySheet();
   void RefreshBetDetails();
+  void popQVClick();
+  void popGaibuShisuClick();
+  void popZentoraClick();
+  void popHtmlClick();
+  QString ChooseExportFile(const QString& name, const QString& suffix, const QString& filter);
+  void WriteDayFile(const QString& path, DayFileWriter write);
 
   Startup startup_;
   RaceSession session_;
@@ -128,6 +138,7 @@ class TfrmOrvane : public QMainWindow {
   bool autoResize_ = false;  // read after ApplyShow3Sou, so the first fit does nothing
   int height2_ = 700;
   bool rolledUp_ = false;
+  bool abortRequested_ = false;
   bool shown_ = false;
   ProxySettings proxy_;
   QPoint detailPosition_;  // the details window's, kept until that window exists

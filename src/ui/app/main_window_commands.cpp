@@ -72,8 +72,16 @@ void TfrmOrvane::Execute(Command command) {
       PopUp(menus_->HelpMenu());
       break;
     case Command::BulkBetFile:
-      // Its key works in any mode, but the command itself is the developer's.
-      if (developerMode_) NotAvailableYet();
+      popZentoraClick();
+      break;
+    case Command::BetFile:
+      popQVClick();
+      break;
+    case Command::IndexFile:
+      popGaibuShisuClick();
+      break;
+    case Command::NewsletterHtml:
+      popHtmlClick();
       break;
     case Command::Print:
       PrintRace();
@@ -82,9 +90,6 @@ void TfrmOrvane::Execute(Command command) {
       SaveDaySheet();
       break;
     case Command::Map:
-    case Command::BetFile:
-    case Command::IndexFile:
-    case Command::NewsletterHtml:
       NotAvailableYet();
       break;
     case Command::BetDetails:

@@ -24,14 +24,26 @@ class RealDesktop final : public Desktop {
                                 QMessageBox::Yes | QMessageBox::Abort, QMessageBox::Yes) == QMessageBox::Yes;
   }
 
+  bool ConfirmYesCancel(QWidget* parent, const QString& text) override {
+    return QMessageBox::question(parent, QApplication::applicationDisplayName(), text,
+                                 QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) == QMessageBox::Yes;
+  }
+
   QString OpenFileName(QWidget* parent, const OpenFileRequest& request) override {
     return QFileDialog::getOpenFileName(parent, request.title, request.folder, request.filters);
   }
 
   QString SaveFileName(QWidget* parent, const SaveFileRequest& request) override {
-    const QFileDialog::Options options =
-        request.askBeforeReplacing ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
-    return QFileDialog::getSaveFileName(parent, request.title, request.presetName, request.filters, nullptr, options);
+    // A dialog object: the static function knows no default suffix.
+    QFileDialog dialog(parent, request.title, request.presetName, request.filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.askBeforeReplacing);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  }
+
+  QString FolderName(QWidget* parent, const QString& prompt) override {
+    return QFileDialog::getExistingDirectory(parent, prompt);
   }
 
   PrintOutcome Print(QWidget* parent, const std::function<bool(QPrinter&)>& print) override {

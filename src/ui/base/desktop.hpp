@@ -22,6 +22,7 @@ struct SaveFileRequest {
   QString title;
   QString filters;     // Qt filter text, as for OpenFileRequest
   QString presetName;  // the file name the dialog starts with
+  QString defaultSuffix;  // added to a name typed without one; no dot
   bool askBeforeReplacing = true;
 };
 
@@ -35,6 +36,8 @@ class Desktop {
   virtual void Inform(QWidget* parent, const QString& text) = 0;
   // A confirmation with the buttons Yes and Abort; true for Yes.
   virtual bool ConfirmYesAbort(QWidget* parent, const QString& text) = 0;
+  // A confirmation with the buttons Yes and Cancel; true for Yes.
+  virtual bool ConfirmYesCancel(QWidget* parent, const QString& text) = 0;
   // The chosen file, or empty when cancelled.
   virtual QString OpenFileName(QWidget* parent, const OpenFileRequest& request) = 0;
   // The chosen file, or empty when cancelled.
@@ -43,6 +46,8 @@ class Desktop {
   // print dialog, then has `print` paint the pages on it (false: the printer
   // did not take them).
   virtual PrintOutcome Print(QWidget* parent, const std::function<bool(QPrinter&)>& print) = 0;
+  // An existing folder the user chose, or empty when cancelled.
+  virtual QString FolderName(QWidget* parent, const QString& prompt) = 0;
   // In the browser (or the program the desktop opens such addresses with);
   // says so when nothing could open it.
   virtual void OpenUrl(const QUrl& url) = 0;

@@ -24,10 +24,16 @@ struct FakeDesktop final : Desktop {
   QString printerOutput;
   bool acceptPrintDialog = true;
   int printDialogs = 0;
+  QStringList folderPrompts;
+  QString folderToChoose;  // the folder dialog's answer; empty = cancelled
 
   void Beep() override { ++beeps; }
   void Inform(QWidget*, const QString& text) override { messages << text; }
   bool ConfirmYesAbort(QWidget*, const QString& text) override {
+    questions << text;
+    return answerYes;
+  }
+  bool ConfirmYesCancel(QWidget*, const QString& text) override {
     questions << text;
     return answerYes;
   }
@@ -40,6 +46,10 @@ struct FakeDesktop final : Desktop {
     return fileToSave;
   }
   PrintOutcome Print(QWidget* parent, const std::function<bool(QPrinter&)>& print) override;
+  QString FolderName(QWidget*, const QString& prompt) override {
+    folderPrompts << prompt;
+    return folderToChoose;
+  }
   void OpenUrl(const QUrl& url) override { openedUrls.push_back(url); }
 };
 

@@ -1,0 +1,54 @@
+#include "ui/app/batch_run.hpp"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <cmath>
+
+#include "ui/app/main_window.hpp"
+#include "ui/base/desktop.hpp"
+#include "ui/bets/bet_details_window.hpp"
+#include "ui/output/progress_window.hpp"
+
+namespace orvane::ui {
+
+// The details and map windows, once they exist, are remembered, hidden and
+// restored here beside the bet details window.
+BatchRun::BatchRun(TfrmOrvane& window)
+    : window_(window), race_(window.CurrentRace()), betWindowShown_(window.BetDetailsWindow().Shown()) {
+  if (betWindowShown_) window_.BetDetailsWindow().hide();
+  window_.hide();
+  TfrmProgress& progress = TfrmProgress::Open(&window_);
+  QObject::connect(&progress, &TfrmProgress::AbortClicked, &window_, &TfrmOrvane::RequestAbort,
+                   Qt::UniqueConnection);
+  progress.show();
+  SetGauge(0);
+}
+
+BatchRun::~BatchRun() {
+  if (!aborted_) SetGauge(100);
+  if (race_ >= 0) window_.ShowRace(race_);
+  TfrmProgress::CloseInstance();
+  if (betWindowShown_) window_.BetDetailsWindow().show();
+}
+
+DayRunHooks BatchRun::Hooks() {
+  DayRunHooks hooks;
+  hooks.Continue = [this](int done, int total) { return Continue(done, total); };
+  hooks.Notice = [this](const std::string& message) {
+    TheDesktop().Inform(TfrmProgress::Instance(), QString::fromStdString(message));
+  };
+  return hooks;
+}
+
+void BatchRun::SetGauge(int percent) {
+  if (TfrmProgress* progress = TfrmProgress::Instance()) progress->Gauge()->setValue(percent);
+}
+
+bool BatchRun::Continue(int done, int total) {
+  SetGauge(static_cast<int>(std::lround(done * 100.0 / total)));
+  QApplication::processEvents();
+  aborted_ = window_.AbortRequested();
+  return !aborted_;
+}
+
+}  // namespace orvane::ui
