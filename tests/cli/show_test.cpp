@@ -1,7 +1,6 @@
 // orvane-cli show and params: the race as the grid shows it, and a course
 // parameter file in plain text.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 
 #include "support/cli_runner.hpp"
 #include "support/record_builders.hpp"
+#include "support/temp_folder.hpp"
 #include "support/test_race_day.hpp"
 
 namespace {
@@ -20,7 +20,7 @@ using orvane::test::CliRun;
 class CliShowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    home_ = fs::path(::testing::TempDir()) / ("cli_show_" + std::to_string(::getpid()));
+    home_ = orvane::test::ProcessTempFolder() / "cli_show";
     fs::remove_all(home_);
     orvane::test::WriteTestRaceDay(home_);
   }
