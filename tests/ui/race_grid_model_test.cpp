@@ -1,12 +1,13 @@
 // The race grid's model under Qt's model tester, through every change the
 // window makes to it: races of different sizes, sorts, the manual popularity
 // mode switching the editable cells.
+#include "ui/view/race_grid_model.hpp"
+
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <string_view>
 
 #include "ui/support/main_window_fixture.hpp"
-#include "ui/view/race_grid_model.hpp"
 #include "ui/view/race_grid_view.hpp"
 
 namespace orvane::ui::test {
