@@ -1,7 +1,7 @@
 # Build speed: a fresh build of both presets must fit the suite's time on two
 # cores. No effect on what is built or how it behaves.
 
-# lld links the Qt and sanitizer programs several times faster than the
+# lld links the Qt and sanitizer programs in about a third of the time of the
 # default linker.
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld ORVANE_HAVE_LLD)
