@@ -3,7 +3,10 @@
 // archives, for comparison with other LHA extractors.
 #include <benchmark/benchmark.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "core/data/archive_import.hpp"
 
@@ -12,12 +15,17 @@ namespace fs = std::filesystem;
 
 const fs::path kSample = fs::path(ORVANE_SOURCE_DIR) / "sample";
 
-// A fresh folder below the system's temporary folder, removed at the end.
+// A fresh folder of a unique name below the system's temporary folder, removed
+// at the end: two runs at once never share it.
 class TempFolder {
  public:
-  explicit TempFolder(const char* name) : path_(fs::temp_directory_path() / name) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
+  explicit TempFolder(const char* name) {
+    std::string path = (fs::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
+    if (!mkdtemp(path.data())) {
+      throw fs::filesystem_error("cannot make a temporary folder", path,
+                                 std::error_code(errno, std::generic_category()));
+    }
+    path_ = path;
   }
   ~TempFolder() { fs::remove_all(path_); }
   const fs::path& Path() const { return path_; }

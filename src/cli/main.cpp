@@ -14,13 +14,6 @@ void PrintUsage(std::ostream& out) {
   for (const auto& c : orvane::cli::Commands()) out << "  " << c.name << (*c.usage ? " " : "") << c.usage << '\n';
 }
 
-std::filesystem::path ExecutableDir(const char* argv0) {
-  std::error_code ec;
-  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) self = std::filesystem::absolute(argv0, ec);
-  return self.parent_path();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,7 +44,7 @@ int main(int argc, char** argv) {
       PrintUsage(std::cerr);
       return kUsage;
     }
-    Context context{orvane::ProgramFolder::Resolve(home, ExecutableDir(argv[0])), manual, std::cout, std::cerr};
+    Context context{orvane::ProgramFolder::Resolve(home, orvane::RunningExecutableDir()), manual, std::cout, std::cerr};
     return command.run(context, rest);
   }
   PrintUsage(std::cerr);

@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <expected>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +13,7 @@
 #include "core/output/bet_file.hpp"
 #include "core/output/day_files.hpp"
 #include "support/cli_runner.hpp"
+#include "support/temp_folder.hpp"
 #include "support/test_race_day.hpp"
 
 namespace orvane {
@@ -33,9 +32,7 @@ constexpr Date kToday{std::chrono::year(2007), std::chrono::month(5), std::chron
 class ExportCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    base_ = fs::path(::testing::TempDir()) /
-            ("cli_export_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    base_ = test::ProcessTempFolder() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(base_);
     fs::create_directories(base_ / "out");
     test::WriteTestRaceDay(base_ / "home");

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "support/cli_runner.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 namespace fs = std::filesystem;
@@ -28,7 +29,7 @@ TEST(CliImport, ListsTheRacesOrReportsWhyNot) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fixture);
-    const fs::path base = fs::path(::testing::TempDir()) / "cli_import" / fs::path(c.fixture).stem();
+    const fs::path base = orvane::test::ProcessTempFolder() / "cli_import" / fs::path(c.fixture).stem();
     fs::remove_all(base);
     fs::create_directories(base / "home");
     fs::copy_file(kFixtures / c.fixture, base / c.fixture);

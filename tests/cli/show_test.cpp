@@ -2,7 +2,6 @@
 // of the grid, and a course parameter file in plain text.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "core/race/race_session.hpp"
 #include "support/cli_runner.hpp"
 #include "support/record_builders.hpp"
+#include "support/temp_folder.hpp"
 #include "support/test_race_day.hpp"
 
 namespace {
@@ -24,7 +24,7 @@ using orvane::test::CliRun;
 class CliShowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    home_ = fs::path(::testing::TempDir()) / ("cli_show_" + std::to_string(::getpid()));
+    home_ = orvane::test::ProcessTempFolder() / "cli_show";
     fs::remove_all(home_);
     orvane::test::WriteTestRaceDay(home_);
   }

@@ -7,14 +7,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/temp_folder.hpp"
+
 namespace orvane::test {
 namespace {
 
 // An unlinked temporary file: each run gets its own, so tests may run in parallel.
 int AnonymousFile() {
-  char name[] = "/tmp/orvane-cli-XXXXXX";
-  const int fd = mkstemp(name);
-  if (fd >= 0) unlink(name);
+  std::string name = (ProcessTempFolder() / "cli-XXXXXX").string();
+  const int fd = mkstemp(name.data());
+  if (fd >= 0) unlink(name.c_str());
   return fd;
 }
 

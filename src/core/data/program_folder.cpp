@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "core/data/install_layout.hpp"
+
 namespace orvane {
 namespace fs = std::filesystem;
 
@@ -22,6 +24,9 @@ fs::path UserDataFolder() {
 
 }  // namespace
 
+ProgramFolder::ProgramFolder(fs::path root)
+    : ProgramFolder(std::move(root), InstalledDataFolder(RunningExecutableDir())) {}
+
 ProgramFolder ProgramFolder::Resolve(const std::optional<fs::path>& home, const fs::path& executableDir) {
   fs::path root;
   if (home) {
@@ -35,13 +40,22 @@ ProgramFolder ProgramFolder::Resolve(const std::optional<fs::path>& home, const 
   }
   std::error_code ec;
   fs::create_directories(root, ec);
-  return ProgramFolder(fs::absolute(root, ec));
+  return ProgramFolder(fs::absolute(root, ec), InstalledDataFolder(executableDir));
 }
 
 fs::path ProgramFolder::DataFolder() const {
   std::error_code ec;
   if (fs::is_directory(root_ / kDataFolderName, ec)) return root_ / kDataFolderName;
-  return fs::path(ORVANE_INSTALLED_DATA);
+  return installedData_;
+}
+
+fs::path InstalledDataFolder(const fs::path& executableDir) {
+  return (executableDir / kInstalledDataFromExecutableDir).lexically_normal();
+}
+
+fs::path RunningExecutableDir() {
+  std::error_code ec;
+  return fs::read_symlink("/proc/self/exe", ec).parent_path();
 }
 
 }  // namespace orvane

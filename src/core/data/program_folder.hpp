@@ -12,11 +12,16 @@ class ProgramFolder {
   static constexpr const char* kDataFolderName = "Data";
   static constexpr const char* kUserOddsFolderName = "UserOdds";
 
-  explicit ProgramFolder(std::filesystem::path root) : root_(std::move(root)) {}
+  // The course parameter files fall back to those installed with the running
+  // program.
+  explicit ProgramFolder(std::filesystem::path root);
+  ProgramFolder(std::filesystem::path root, std::filesystem::path installedData)
+      : root_(std::move(root)), installedData_(std::move(installedData)) {}
 
   // In this order: an explicit --home, $ORVANE_HOME, the executable's folder
   // when writable (portable use), else the per-user data folder. The folder is
-  // created when missing.
+  // created when missing. The installed parameter files are those beside
+  // `executableDir`.
   static ProgramFolder Resolve(const std::optional<std::filesystem::path>& home,
                                const std::filesystem::path& executableDir);
 
@@ -29,6 +34,15 @@ class ProgramFolder {
 
  private:
   std::filesystem::path root_;
+  std::filesystem::path installedData_;
 };
+
+// The parameter files installed with the program whose executable lies in
+// `executableDir`: found relative to it, the same way in an installed prefix
+// (bin/ and share/orvane/Data) and in the build tree, which mirrors that layout.
+std::filesystem::path InstalledDataFolder(const std::filesystem::path& executableDir);
+
+// The folder of the running program's executable.
+std::filesystem::path RunningExecutableDir();
 
 }  // namespace orvane

@@ -10,6 +10,7 @@
 #include "core/data/cp932.hpp"
 #include "core/data/line_reader.hpp"
 #include "core/data/record.hpp"
+#include "support/temp_folder.hpp"
 
 namespace orvane {
 namespace {
@@ -32,7 +33,7 @@ using FolderSnapshot = std::map<std::string, size_t>;  // file name -> hash of i
 class ArchiveImportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    base_ = fs::path(::testing::TempDir()) / "import" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    base_ = test::ProcessTempFolder() / "import" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(base_);
     fs::create_directories(Program());
     fs::create_directories(Downloads());

@@ -8,6 +8,7 @@
 #include "core/data/line_reader.hpp"
 #include "core/data/record.hpp"
 #include "support/record_line.hpp"
+#include "support/temp_folder.hpp"
 
 namespace orvane {
 namespace {
@@ -18,7 +19,7 @@ using test::RecordLine;
 class RewriteAsKd2Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) / "kd3" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir_ = test::ProcessTempFolder() / "kd3" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

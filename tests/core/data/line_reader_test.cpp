@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/temp_folder.hpp"
+
 namespace orvane {
 namespace {
 
@@ -34,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporary) {
-  const auto dir = std::filesystem::path(::testing::TempDir()) / "atomic_write";
+  const auto dir = test::ProcessTempFolder() / "atomic_write";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const auto file = dir / "out.txt";
@@ -45,7 +47,7 @@ TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporary) {
 }
 
 TEST(WriteFileAtomically, FailureKeepsTheOldFile) {
-  const auto dir = std::filesystem::path(::testing::TempDir()) / "atomic_write_fail";
+  const auto dir = test::ProcessTempFolder() / "atomic_write_fail";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "blocked.txt.tmp");  // the temporary name is taken by a folder
   std::ofstream(dir / "blocked.txt") << "keep";

@@ -8,6 +8,7 @@
 #include "core/data/cp932.hpp"
 #include "support/record_builders.hpp"
 #include "support/record_line.hpp"
+#include "support/temp_folder.hpp"
 
 namespace orvane {
 namespace {
@@ -48,7 +49,7 @@ std::string Header(int raceNumber, int runners, const char* name = "", int editi
 class RaceCardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir_ = test::ProcessTempFolder() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/record_builders.hpp"
+#include "support/temp_folder.hpp"
 
 namespace orvane {
 namespace {
@@ -183,7 +182,7 @@ TEST(ParseCourseParams, ShortFilesAndExtraLines) {
 class LoadCourseParamsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(::testing::TempDir()) / ("course_params_" + std::to_string(::getpid()));
+    root_ = test::ProcessTempFolder() / "course_params";
     fs::remove_all(root_);
     fs::create_directories(root_ / "Data");
   }

@@ -10,6 +10,7 @@
 #include "core/data/cp932.hpp"
 #include "core/data/line_reader.hpp"
 #include "support/record_line.hpp"
+#include "support/temp_folder.hpp"
 
 namespace orvane {
 namespace {
@@ -75,7 +76,7 @@ class UserPopularityFileTest : public ::testing::Test {
   }
   std::string ReadRaw() const { return ReadFileBytes(File()).value(); }
 
-  const fs::path root_ = fs::path(::testing::TempDir()) /
+  const fs::path root_ = test::ProcessTempFolder() /
                         ("popularity_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   const ProgramFolder folder_{root_};
   RaceSummary race_;

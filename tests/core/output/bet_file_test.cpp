@@ -7,6 +7,7 @@
 #include "core/bets/formation.hpp"
 #include "core/data/line_reader.hpp"
 #include "support/record_line.hpp"
+#include "support/temp_folder.hpp"
 
 namespace orvane {
 namespace {
@@ -14,8 +15,7 @@ namespace {
 class BetFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("orvane_bet_file_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = test::ProcessTempFolder() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

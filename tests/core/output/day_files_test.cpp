@@ -3,13 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "core/data/cp932.hpp"
 #include "core/data/line_reader.hpp"
 #include "support/record_builders.hpp"
+#include "support/temp_folder.hpp"
 #include "support/test_race_day.hpp"
 
 namespace orvane {
@@ -26,9 +25,7 @@ constexpr Date kToday{std::chrono::year(2007), std::chrono::month(5), std::chron
 class DayFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(::testing::TempDir()) /
-            ("day_files_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = test::ProcessTempFolder() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(root_);
     folder_ = ProgramFolder(root_);
     session_ = RaceSession(folder_, [] { return kToday; });

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "core/data/cp932.hpp"
 #include "core/race/grid_cells.hpp"
 #include "support/record_builders.hpp"
+#include "support/temp_folder.hpp"
 #include "support/test_race_day.hpp"
 
 namespace orvane {
@@ -27,7 +26,7 @@ constexpr Date kToday{std::chrono::year(2007), std::chrono::month(5), std::chron
 class RaceViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(::testing::TempDir()) / ("race_view_" + std::to_string(::getpid()));
+    root_ = test::ProcessTempFolder() / "race_view";
     fs::remove_all(root_);
     test::WriteTestRaceDay(root_);
     Reload();

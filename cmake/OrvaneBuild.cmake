@@ -1,0 +1,28 @@
+# Build speed: a fresh build of both presets must fit the suite's time on two
+# cores. No effect on what is built or how it behaves.
+
+# lld links the Qt and sanitizer programs in about a third of the time of the
+# default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld ORVANE_HAVE_LLD)
+if(ORVANE_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# Precompiled headers: the standard library, Qt and GoogleTest headers are
+# parsed once per kind of target instead of once per file. Targets whose
+# compile flags are the same share one (REUSE_FROM). Off with
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON; ccache does not cache files that use
+# them, so they are left out when ccache is the compiler launcher.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
+endif()
+
+set(ORVANE_PCH_STD
+    <algorithm> <array> <chrono> <expected> <filesystem> <fstream> <functional> <map> <memory> <optional>
+    <span> <sstream> <string> <string_view> <utility> <vector>)
+set(ORVANE_PCH_QT
+    <QApplication> <QColor> <QDir> <QFile> <QFont> <QLabel> <QMainWindow> <QMenu> <QPainter> <QPixmap>
+    <QSettings> <QString> <QStringList> <QTableView> <QWidget>)
+set(ORVANE_PCH_GTEST <gmock/gmock.h> <gtest/gtest.h>)
+

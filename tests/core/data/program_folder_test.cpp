@@ -1,0 +1,123 @@
+// Where the program folder and its course parameter files are found.
+#include "core/data/program_folder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "support/temp_folder.hpp"
+
+namespace orvane {
+namespace {
+namespace fs = std::filesystem;
+
+// Sets (or, with nullptr, removes) an environment variable for one test.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// An installed prefix (prefix/bin, prefix/share/orvane/Data), a --home folder,
+// an $ORVANE_HOME folder and $XDG_DATA_HOME, all in one folder.
+struct Layout {
+  explicit Layout(fs::path base) : base(std::move(base)) {
+    fs::remove_all(this->base);
+    fs::create_directories(Bin());
+    fs::create_directories(Installed());
+  }
+  fs::path Bin() const { return base / "prefix/bin"; }
+  fs::path Installed() const { return base / "prefix/share/orvane/Data"; }
+  fs::path Home() const { return base / "home"; }
+  fs::path EnvHome() const { return base / "env-home"; }
+  fs::path Xdg() const { return base / "xdg"; }
+
+  fs::path base;
+};
+
+fs::path TestFolder() {
+  return test::ProcessTempFolder() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
+TEST(ProgramFolderTest, ResolvesInTheOrderHomeEnvironmentWritableProgramFolderUserFolder) {
+  enum class Root { Home, EnvHome, Bin, UserData };
+  const struct {
+    const char* what;
+    bool home;
+    const char* orvaneHome;  // "" for an empty $ORVANE_HOME, nullptr for none
+    bool binExists;
+    Root root;
+  } cases[] = {
+      {"--home first", true, "set", true, Root::Home},
+      {"then $ORVANE_HOME", false, "set", true, Root::EnvHome},
+      {"an empty $ORVANE_HOME counts as none", false, "", true, Root::Bin},
+      {"then the program's folder when writable", false, nullptr, true, Root::Bin},
+      {"else the user's data folder", false, nullptr, false, Root::UserData},
+  };
+  int index = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Layout layout(TestFolder() / std::to_string(index++));
+    if (!c.binExists) fs::remove_all(layout.Bin());
+    const std::string envHome = c.orvaneHome && *c.orvaneHome ? layout.EnvHome().string() : "";
+    const ScopedEnv orvaneHome("ORVANE_HOME", c.orvaneHome ? envHome.c_str() : nullptr);
+    const ScopedEnv xdg("XDG_DATA_HOME", layout.Xdg().c_str());
+
+    const auto home = c.home ? std::optional<fs::path>(layout.Home()) : std::nullopt;
+    const ProgramFolder folder = ProgramFolder::Resolve(home, layout.Bin());
+
+    const fs::path expected = c.root == Root::Home      ? layout.Home()
+                              : c.root == Root::EnvHome ? layout.EnvHome()
+                              : c.root == Root::Bin     ? layout.Bin()
+                                                        : layout.Xdg() / "Orvane";
+    EXPECT_EQ(folder.Root(), expected);
+    EXPECT_TRUE(fs::is_directory(expected)) << "the folder is created when missing";
+  }
+}
+
+TEST(ProgramFolderTest, ParameterFilesComeFromTheFoldersOwnDataElseFromThoseInstalledBesideTheProgram) {
+  const Layout layout(TestFolder());
+  const ProgramFolder folder = ProgramFolder::Resolve(layout.Home(), layout.Bin());
+  EXPECT_TRUE(fs::equivalent(folder.DataFolder(), layout.Installed()));
+
+  fs::create_directories(layout.Home() / "Data");
+  EXPECT_EQ(folder.DataFolder(), layout.Home() / "Data");
+}
+
+TEST(InstalledDataFolder, LiesInTheShareFolderBesideTheProgramsFolder) {
+  EXPECT_EQ(InstalledDataFolder("/opt/orvane/bin"), fs::path("/opt/orvane/share/orvane/Data"));
+}
+
+TEST(InstalledDataFolder, TheBuildTreeMirrorsTheInstalledLayout) {
+  EXPECT_TRUE(fs::equivalent(RunningExecutableDir(), fs::path(ORVANE_BINARY_DIR) / "bin"));
+  const fs::path root = TestFolder();
+  fs::create_directories(root);
+  const fs::path data = ProgramFolder(root).DataFolder();
+  EXPECT_EQ(data, InstalledDataFolder(RunningExecutableDir()));
+  EXPECT_TRUE(fs::is_regular_file(data / "04S1600.dat"));
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,39 @@
+# cmake -DBUILD_DIR=... -DWITH_UI=ON|OFF -P install_test.cmake
+# Installs the build into a fresh prefix of its own, then checks what a user
+# gets: the programs, the desktop entry naming them and its icon, and the
+# installed orvane-cli finding the installed parameter files from a program
+# folder without "Data".
+function(fail)
+  file(REMOVE_RECURSE "${prefix}")
+  message(FATAL_ERROR ${ARGN})
+endfunction()
+
+execute_process(COMMAND mktemp -d --tmpdir orvane-install-XXXXXX OUTPUT_VARIABLE prefix OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  fail("cmake --install failed: ${output}")
+endif()
+
+set(expected bin/orvane-cli share/orvane/Data/04S1600.dat)
+if(WITH_UI)
+  file(STRINGS ${prefix}/share/applications/orvane.desktop exec REGEX "^Exec=")
+  file(STRINGS ${prefix}/share/applications/orvane.desktop icon REGEX "^Icon=")
+  string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" program "${exec}")
+  string(REGEX REPLACE "^Icon=" "" icon "${icon}")
+  list(APPEND expected bin/${program} share/icons/hicolor/scalable/apps/${icon}.svg)
+endif()
+foreach(file ${expected})
+  if(NOT EXISTS ${prefix}/${file})
+    fail("not installed: ${file}")
+  endif()
+endforeach()
+
+file(MAKE_DIRECTORY ${prefix}/home)
+execute_process(COMMAND ${prefix}/bin/orvane-cli --home ${prefix}/home params 04S1600.dat
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
+if(NOT result EQUAL 0 OR output STREQUAL "")
+  fail("the installed orvane-cli did not read the installed 04S1600.dat (exit ${result}): ${error}")
+endif()
+file(REMOVE_RECURSE "${prefix}")
