@@ -34,8 +34,8 @@ class SampleDayWindow {
 
  private:
   QTemporaryDir home_;
-  orvane::ui::TfrmOrvane window_{{orvane::ProgramFolder(fs::path(home_.path().toStdString())),
-                                  home_.filePath("orvane.ini"), {}}};
+  orvane::ui::TfrmOrvane window_{
+      {orvane::ProgramFolder(fs::path(home_.path().toStdString())), home_.filePath("orvane.ini"), {}}};
 };
 
 void BM_ShowRace18(benchmark::State& state) {

@@ -148,8 +148,8 @@ int RunDownload(Context& context, const std::vector<std::string>& args) {
   callbacks.AskRetry = [](const std::string&) { return true; };
   callbacks.Tell = [&context](const std::string& message) { context.err << OneLine(message) << '\n'; };
   callbacks.Finished = [](size_t) {};
-  const DownloadOutcome outcome = RunDownloads(rows, request->Who, {folder, context.folder.File(kBillingLogName)},
-                                               request->Http, callbacks);
+  const DownloadOutcome outcome =
+      RunDownloads(rows, request->Who, {folder, context.folder.File(kBillingLogName)}, request->Http, callbacks);
   if (!outcome.Completed) return kDataError;
   if (!outcome.ArchiveToImport) return kOk;
   return RunImport(context, {outcome.ArchiveToImport->string()});

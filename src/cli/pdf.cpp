@@ -1,8 +1,8 @@
 #include <QGuiApplication>
 #include <expected>
+#include <iostream>
 #include <memory>
 #include <optional>
-#include <iostream>
 #include <ostream>
 
 #include "cli/cli_context.hpp"

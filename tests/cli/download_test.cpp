@@ -41,10 +41,17 @@ class CliDownloadTest : public FakeServiceTest {
   // `download` as the member, trusting the service, saving into Downloads();
   // the password typed on standard input.
   CliRun Download(const std::vector<std::string>& files, const std::string& password = kMember.Password) {
-    std::vector<std::string> arguments = {"download",       "--provider",          "BIGLOBE",
-                                          "--user",         kMember.Id,            "--settings-url",
-                                          Service().SettingsUrl(), "--ca-file",    Tls().Certificate.string(),
-                                          "--dir",          Downloads().string()};
+    std::vector<std::string> arguments = {"download",
+                                          "--provider",
+                                          "BIGLOBE",
+                                          "--user",
+                                          kMember.Id,
+                                          "--settings-url",
+                                          Service().SettingsUrl(),
+                                          "--ca-file",
+                                          Tls().Certificate.string(),
+                                          "--dir",
+                                          Downloads().string()};
     arguments.insert(arguments.end(), files.begin(), files.end());
     return RunCli(ORVANE_CLI, Home(), arguments, password + "\n");
   }
@@ -92,8 +99,9 @@ TEST_F(CliDownloadTest, DownloadsTheNamedFilesLogsThemAndImportsTheTopOne) {
 }
 
 TEST_F(CliDownloadTest, AFileThatFailsFourTimesEndsTheRun) {
-  Service().SetSettingsText(Service().SettingsText() + "[SUNDBL_SYUTSUBA+KYOUSOUBA]\r\nPATHB=member/,member/\r\n"
-                                                       "PRICE=300,300\r\nFILE=hb260601.lzh\r\n");
+  Service().SetSettingsText(Service().SettingsText() +
+                            "[SUNDBL_SYUTSUBA+KYOUSOUBA]\r\nPATHB=member/,member/\r\n"
+                            "PRICE=300,300\r\nFILE=hb260601.lzh\r\n");
   const CliRun run = Download({"hb260524.lzh", "hb260601.lzh"});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.err, "hb260601.lzhがダウンロードできませんでした。間をあけて再度ダウンロードを試みてください。\n");
@@ -119,7 +127,9 @@ TEST_F(CliDownloadTest, SignInFailures) {
        {"--user", kMember.Id, "--ca-file", Tls().Certificate.string()},
        "wrong",
        "認証できませんでした。ユーザーIDとパスワードをお確かめください。\n"},
-      {"certificate not trusted", {"--user", kMember.Id}, kMember.Password,
+      {"certificate not trusted",
+       {"--user", kMember.Id},
+       kMember.Password,
        "認証できませんでした。ユーザーIDとパスワードをお確かめください。\n"},
       {"file not offered",
        {"--user", kMember.Id, "--ca-file", Tls().Certificate.string(), "hb260524.lzh", "x.lzh"},

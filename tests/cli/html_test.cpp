@@ -2,7 +2,6 @@
 // the desktop program.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,18 +15,17 @@ namespace orvane {
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::HasSubstr;
 using test::CliRun;
 using test::ReadWholeFile;
+using ::testing::HasSubstr;
 
 constexpr Date kToday{std::chrono::year(2007), std::chrono::month(5), std::chrono::day(21)};
 
 class HtmlCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    base_ = fs::path(::testing::TempDir()) /
-            ("cli_html_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    base_ = fs::path(::testing::TempDir()) / ("cli_html_" + std::to_string(::getpid()) + "_" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(base_);
     fs::create_directories(base_ / "cli");
     fs::create_directories(base_ / "core");

@@ -2,7 +2,6 @@
 // through a temporary file.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -27,9 +26,8 @@ constexpr int kTestDayRaces = 3;
 class PdfCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    base_ = fs::path(::testing::TempDir()) /
-            ("cli_pdf_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    base_ = fs::path(::testing::TempDir()) / ("cli_pdf_" + std::to_string(::getpid()) + "_" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(base_);
     fs::create_directories(base_);
     test::WriteTestRaceDay(base_ / "home");

@@ -23,8 +23,8 @@ int AnonymousFile() {
 // An anonymous file holding `bytes`, read from its start.
 int FileHolding(std::string_view bytes) {
   const int fd = AnonymousFile();
-  if (fd >= 0 && (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-                  lseek(fd, 0, SEEK_SET) != 0)) {
+  if (fd >= 0 &&
+      (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || lseek(fd, 0, SEEK_SET) != 0)) {
     close(fd);
     return -1;
   }

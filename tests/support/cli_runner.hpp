@@ -9,8 +9,8 @@ namespace orvane::test {
 
 struct CliRun {
   int exitCode = -1;
-  std::string out;  // standard output
-  std::string err;  // standard error
+  std::string out;                         // standard output
+  std::string err;                         // standard error
   std::vector<std::string> Lines() const;  // standard output split at LF
 };
 

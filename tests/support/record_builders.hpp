@@ -90,9 +90,7 @@ class PastRunBlock {
   PastRunBlock& PutText(int run0Pos, std::string_view utf8, int width);
   PastRunBlock& Put(BlockSpan field, std::string_view bytes) { return Put(Run0(field).pos, bytes); }
   PastRunBlock& Put(BlockSpan field, int value) { return Put(Run0(field).pos, value, field.len); }
-  PastRunBlock& PutText(BlockSpan field, std::string_view utf8) {
-    return PutText(Run0(field).pos, utf8, field.len);
-  }
+  PastRunBlock& PutText(BlockSpan field, std::string_view utf8) { return PutText(Run0(field).pos, utf8, field.len); }
 
   PastRunBlock& Course(std::string_view code) { return Put(past_run_field::kCourse, code); }
   PastRunBlock& Date(std::string_view yyyymmdd) { return Put(past_run_field::kDate, yyyymmdd); }

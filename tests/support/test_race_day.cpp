@@ -60,8 +60,8 @@ TestRaceDay MakeTestRaceDay() {
       ParamLine({{"1.0", "1.0"}, {"1.0", "1.0"}, {"1.0", "1.0"}, {"1.0", "1.0"}}),
       ParamLine({{"4.0", "6.0"}, {"4.0", "6.0"}, {"4.0", "6.0"}, {"4.0", "6.0"}}),
   };
-  for (int r = 0; r < 4; ++r) day.paramLines.push_back(ParamLine({{"1.0", "1.0"}, {"1.0", "1.0"}, {"1.0", "1.0"},
-                                                                  {"1.0", "1.0"}}));
+  for (int r = 0; r < 4; ++r)
+    day.paramLines.push_back(ParamLine({{"1.0", "1.0"}, {"1.0", "1.0"}, {"1.0", "1.0"}, {"1.0", "1.0"}}));
   return day;
 }
 

@@ -12,8 +12,8 @@
 
 #include "core/data/cp932.hpp"
 #include "ui/app/command_menus.hpp"
-#include "ui/app/help_file.hpp"
 #include "ui/app/header_panel.hpp"
+#include "ui/app/help_file.hpp"
 #include "ui/app/web_addresses.hpp"
 #include "ui/base/paths.hpp"
 #include "ui/base/user_settings.hpp"
@@ -97,7 +97,8 @@ TEST_F(CommandsTest, ADisabledItemsKeyDoesNothing) {
 
 TEST_F(CommandsTest, ThePopupMenusHoldTheirItemsInOrder) {
   TfrmOrvane& window = Start();
-  EXPECT_EQ(VisibleItemNames(window.Menus().Output()), (QStringList{"popPrint", "popRaceSheet", "-", "popQV", "popGaibuShisu"}));
+  EXPECT_EQ(VisibleItemNames(window.Menus().Output()),
+            (QStringList{"popPrint", "popRaceSheet", "-", "popQV", "popGaibuShisu"}));
   EXPECT_EQ(VisibleItemNames(window.Menus().Tools()), (QStringList{"popOption", "-", "popKaime"}));
   const QList<QAction*> help = window.Menus().HelpMenu()->actions();
   ASSERT_EQ(help.size(), 5);

@@ -186,7 +186,7 @@ TEST_P(WindowFitTest, ARaceOfSixteenRunnersFillsTheWindowWithNoBandBelowOrBeside
   EXPECT_EQ(window.Grid().LastPastColumnShown(), GetParam().show3Sou);
 
   const RaceGridView& grid = window.Grid();
-  EXPECT_EQ(grid.viewport()->height(), 16 * RaceGridView::kRowHeight);  // the last row ends at the bottom
+  EXPECT_EQ(grid.viewport()->height(), 16 * RaceGridView::kRowHeight);     // the last row ends at the bottom
   EXPECT_EQ(grid.viewport()->width(), grid.horizontalHeader()->length());  // the last column ends at the right
   EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
   EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());

@@ -78,15 +78,14 @@ TEST_P(HeaderClickTest, AClickSortsStablyAndASecondClickReturnsToHorseNumberOrde
   EXPECT_EQ(Grid().Header().SortMarkColumn(), kHorseNumberColumn);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Columns, HeaderClickTest,
-    ::testing::Values(HeaderClickCase{kMarkColumn, SortType::Mark, false},
-                      HeaderClickCase{kHorseNameColumn, SortType::Weight, true},
-                      HeaderClickCase{kTypeColumn, SortType::Type, true},
-                      HeaderClickCase{kPopularityColumn, SortType::Popularity, false},
-                      HeaderClickCase{kWinPointsColumn, SortType::Win, true},
-                      HeaderClickCase{kReturnPointsColumn, SortType::Return, true},
-                      HeaderClickCase{kTotalPointsColumn, SortType::Total, true}));
+INSTANTIATE_TEST_SUITE_P(Columns, HeaderClickTest,
+                         ::testing::Values(HeaderClickCase{kMarkColumn, SortType::Mark, false},
+                                           HeaderClickCase{kHorseNameColumn, SortType::Weight, true},
+                                           HeaderClickCase{kTypeColumn, SortType::Type, true},
+                                           HeaderClickCase{kPopularityColumn, SortType::Popularity, false},
+                                           HeaderClickCase{kWinPointsColumn, SortType::Win, true},
+                                           HeaderClickCase{kReturnPointsColumn, SortType::Return, true},
+                                           HeaderClickCase{kTotalPointsColumn, SortType::Total, true}));
 
 TEST_F(RaceGridTest, ColumnsWithoutASortLeaveTheOrderAndTheMark) {
   ClickHeader(kTotalPointsColumn);
@@ -110,7 +109,8 @@ TEST_F(RaceGridTest, TheSortSurvivesARaceChange) {
 
 TEST_F(RaceGridTest, HintsOnlyOnTheHeadersThatSort) {
   const QAbstractItemModel& model = Grid().Model();
-  EXPECT_EQ(model.headerData(kHorseNumberColumn, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("馬番でソート"));
+  EXPECT_EQ(model.headerData(kHorseNumberColumn, Qt::Horizontal, Qt::ToolTipRole).toString(),
+            QStringLiteral("馬番でソート"));
   EXPECT_EQ(model.headerData(9, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("合計ポイントでソート"));
   for (const int column : {kBracketColumn, kPatternColumn, kPastRun1Column, kPastRun2Column, kPastRun3Column}) {
     EXPECT_FALSE(model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).isValid()) << column;

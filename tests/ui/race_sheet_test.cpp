@@ -1,5 +1,7 @@
 // The printed race sheet: the page painted onto an image (title, heading row,
 // print colours, shrinking, pages) and the PDFs of one race and of the day.
+#include "ui/sheet/race_sheet.hpp"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -12,10 +14,9 @@
 #include "core/race/race_session.hpp"
 #include "support/pdf_pages.hpp"
 #include "support/test_race_day.hpp"
-#include "ui/support/main_window_fixture.hpp"
 #include "ui/sheet/day_sheet.hpp"
-#include "ui/sheet/race_sheet.hpp"
 #include "ui/sheet/sheet_printer.hpp"
+#include "ui/support/main_window_fixture.hpp"
 
 namespace orvane::ui {
 namespace {

@@ -22,7 +22,8 @@ void AppendFormationA(const MarkHorses& m, std::vector<std::string>& codes) {
   for (int first : {0, 1})
     for (int second = 0; second < 6; ++second)
       for (int third = 0; third < 6; ++third)
-        if (second != first && third != first && third != second) codes.push_back(TrifectaCode(m, {first, second, third}));
+        if (second != first && third != first && third != second)
+          codes.push_back(TrifectaCode(m, {first, second, third}));
 }
 
 // B1: 1着 ◎, 2着 and 3着 from ○ and the △s.

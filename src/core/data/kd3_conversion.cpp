@@ -67,8 +67,7 @@ std::expected<void, std::string> RewriteAsKd2(const fs::path& kd3File) {
   if (!text) return std::unexpected(text.error());
   fs::path kd2File = kd3File;
   kd2File.replace_extension(".kd2");
-  if (auto written = WriteFileAtomically(kd2File, Rearrange(*text, PartsFor(kd3File.filename().string())));
-      !written) {
+  if (auto written = WriteFileAtomically(kd2File, Rearrange(*text, PartsFor(kd3File.filename().string()))); !written) {
     return written;
   }
   std::error_code ec;

@@ -11,7 +11,7 @@ namespace orvane {
 // What the status bar gauge follows while an archive is extracted.
 struct ExtractionProgress {
   std::function<void(int archivePercent)> onProgress;  // 0..100, from the compressed bytes read
-  std::function<void()> onEnd;                          // one archive is done: the gauge goes back to 0
+  std::function<void()> onEnd;                         // one archive is done: the gauge goes back to 0
 };
 
 struct ExtractionError {

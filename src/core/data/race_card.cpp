@@ -131,9 +131,8 @@ std::string RaceCard::Refusal(const fs::path& incoming, const fs::path& folder) 
   if (!Exists(incoming / kRaceHeaderFile) && !Exists(incoming / kEntryFile) && !Exists(incoming / kHorseFile)) {
     return {};
   }
-  const auto card = ReadCard([&](const char* name) {
-    return Exists(incoming / name) ? incoming / name : folder / name;
-  });
+  const auto card =
+      ReadCard([&](const char* name) { return Exists(incoming / name) ? incoming / name : folder / name; });
   return card ? std::string() : card.error();
 }
 

@@ -86,8 +86,8 @@ RaceSummary ParseRaceHeader(std::string_view line) {
   s.ShortTitle = category + " " + s.ClassText + " " + weightRule + " " + shortName + " " + s.GradeSuffix;
   s.BetTitle = s.VenueName + s.RaceNumberText + "R " + category + " " + s.ClassText + " " + weightRule + " " +
                shortName + " " + s.GradeSuffix;
-  s.MenuCaption = s.VenueName + s.RaceNumberText + "R " + category + " " + s.ClassText + " " + name + " " +
-                  s.GradeSuffix;
+  s.MenuCaption =
+      s.VenueName + s.RaceNumberText + "R " + category + " " + s.ClassText + " " + name + " " + s.GradeSuffix;
   return s;
 }
 

@@ -22,7 +22,7 @@ struct RaceSummary {
   std::string ShortTitle;
   std::string BetTitle;
   std::string MenuCaption;
-  std::string RaceDate;        // yyyymmdd
+  std::string RaceDate;  // yyyymmdd
 };
 
 // Derives every text of the summary from header line `line`.

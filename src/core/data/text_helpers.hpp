@@ -12,9 +12,9 @@ struct ConversionError {
   std::string message;
 };
 
-int LenientInt(std::string_view text);         // 0 when not a signed decimal integer (leading blanks ok)
-int LenientIntOrOne(std::string_view text);    // 1 when not a number
-double LenientReal(std::string_view text);     // 0.0 when not a decimal number
+int LenientInt(std::string_view text);          // 0 when not a signed decimal integer (leading blanks ok)
+int LenientIntOrOne(std::string_view text);     // 1 when not a number
+double LenientReal(std::string_view text);      // 0.0 when not a decimal number
 std::string NumberText(std::string_view text);  // decimal text of LenientInt ("05" -> "5")
 
 std::string TwoColumn(int value);  // > 9 as is, otherwise one blank in front (7 -> " 7")

@@ -13,11 +13,12 @@ namespace hf = horse_field;
 using L = DetailLabel;
 
 constexpr std::array<const char*, kDetailLabels> kLabelNames = {
-    "lblSeinen", "lblUmakigou", "lblSanti", "lblSeisansya", "lblBanusi", "lblChokyosi", "lblSouSyokin",
-    "lblHonSyokin", "lblTiti", "lblHaha", "lblHahaTiti", "lblHahaHaha", "lblKyakusitu",
-    "lbl1", "lbl2", "lbl3", "lbl4", "lbl5", "lbl6", "lbl7", "lbl8", "lbl9", "lbl10",
-    "lbl1000", "lbl1200", "lbl1400", "lbl1600", "lbl1800", "lbl2000", "lbl2200", "lbl2400",
-    "lbl1000d", "lbl1200d", "lbl1400d", "lbl1600d", "lbl1800d", "lbl2000d", "lbl2200d", "lbl2400d",
+    "lblSeinen",    "lblUmakigou", "lblSanti", "lblSeisansya", "lblBanusi",   "lblChokyosi",  "lblSouSyokin",
+    "lblHonSyokin", "lblTiti",     "lblHaha",  "lblHahaTiti",  "lblHahaHaha", "lblKyakusitu", "lbl1",
+    "lbl2",         "lbl3",        "lbl4",     "lbl5",         "lbl6",        "lbl7",         "lbl8",
+    "lbl9",         "lbl10",       "lbl1000",  "lbl1200",      "lbl1400",     "lbl1600",      "lbl1800",
+    "lbl2000",      "lbl2200",     "lbl2400",  "lbl1000d",     "lbl1200d",    "lbl1400d",     "lbl1600d",
+    "lbl1800d",     "lbl2000d",    "lbl2200d", "lbl2400d",
 };
 
 // A win/place record label and the record block group(s) it shows; a
@@ -29,11 +30,11 @@ struct RecordLabel {
 };
 
 constexpr RecordLabel kRecordLabels[] = {
-    {L::lbl2, 2, 3},      {L::lbl3, 4, 5},      {L::lbl4, 10, 11},    {L::lbl5, 14, 15},    {L::lbl6, 2},
-    {L::lbl7, 3},         {L::lbl8, 4},         {L::lbl9, 5},         {L::lbl10, 6},        {L::lbl1000, 20},
-    {L::lbl1200, 21},     {L::lbl1400, 22},     {L::lbl1600, 23},     {L::lbl1800, 24},     {L::lbl2000, 25},
-    {L::lbl2200, 26},     {L::lbl2400, 27},     {L::lbl1000d, 28},    {L::lbl1200d, 29},    {L::lbl1400d, 30},
-    {L::lbl1600d, 31},    {L::lbl1800d, 32},    {L::lbl2000d, 33},    {L::lbl2200d, 34},    {L::lbl2400d, 35},
+    {L::lbl2, 2, 3},   {L::lbl3, 4, 5},   {L::lbl4, 10, 11}, {L::lbl5, 14, 15}, {L::lbl6, 2},
+    {L::lbl7, 3},      {L::lbl8, 4},      {L::lbl9, 5},      {L::lbl10, 6},     {L::lbl1000, 20},
+    {L::lbl1200, 21},  {L::lbl1400, 22},  {L::lbl1600, 23},  {L::lbl1800, 24},  {L::lbl2000, 25},
+    {L::lbl2200, 26},  {L::lbl2400, 27},  {L::lbl1000d, 28}, {L::lbl1200d, 29}, {L::lbl1400d, 30},
+    {L::lbl1600d, 31}, {L::lbl1800d, 32}, {L::lbl2000d, 33}, {L::lbl2200d, 34}, {L::lbl2400d, 35},
 };
 
 // The fields read strictly, named for the message.
@@ -90,10 +91,9 @@ std::string PrizeText(long long yen) {
 std::expected<long long, HorseDetailsError> Strict(std::string_view line, const StrictField& field, DetailLabel label) {
   auto value = StrictInteger(Field(line, field.span));
   if (!value) {
-    const std::string where = " (" + std::to_string(field.span.pos) + " バイト目から " +
-                              std::to_string(field.span.len) + " バイト): ";
-    return std::unexpected(
-        HorseDetailsError{field.name + where + value.error().message, static_cast<int>(label)});
+    const std::string where =
+        " (" + std::to_string(field.span.pos) + " バイト目から " + std::to_string(field.span.len) + " バイト): ";
+    return std::unexpected(HorseDetailsError{field.name + where + value.error().message, static_cast<int>(label)});
   }
   return *value;
 }
@@ -158,8 +158,8 @@ std::expected<void, HorseDetailsError> FillHorseDetails(HorseDetails& details, s
   for (int k = 0; k < horse_field::kPastRuns; ++k) {
     auto filled = FillPastRunRow(details.Rows[static_cast<size_t>(horse_field::kPastRuns - 1 - k)], line, k);
     if (!filled) {
-      return std::unexpected(HorseDetailsError{
-          "通過順位 (" + std::to_string(k + 1) + "走前): " + filled.error().message, kDetailLabels});
+      return std::unexpected(
+          HorseDetailsError{"通過順位 (" + std::to_string(k + 1) + "走前): " + filled.error().message, kDetailLabels});
     }
   }
   return {};

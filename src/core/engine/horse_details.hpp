@@ -38,8 +38,22 @@ enum class DetailLabel {
   lbl8,          // ダート右回り
   lbl9,          // ダート左回り
   lbl10,         // 直線成績
-  lbl1000, lbl1200, lbl1400, lbl1600, lbl1800, lbl2000, lbl2200, lbl2400,          // 芝～1000m .. 芝2201m～
-  lbl1000d, lbl1200d, lbl1400d, lbl1600d, lbl1800d, lbl2000d, lbl2200d, lbl2400d,  // ダ～1000m .. ダ2201m～
+  lbl1000,
+  lbl1200,
+  lbl1400,
+  lbl1600,
+  lbl1800,
+  lbl2000,
+  lbl2200,
+  lbl2400,  // 芝～1000m .. 芝2201m～
+  lbl1000d,
+  lbl1200d,
+  lbl1400d,
+  lbl1600d,
+  lbl1800d,
+  lbl2000d,
+  lbl2200d,
+  lbl2400d,  // ダ～1000m .. ダ2201m～
 };
 inline constexpr int kDetailLabels = 39;
 
@@ -51,8 +65,8 @@ struct HorseDetails {
   // start as "  0  0  0  0".
   HorseDetails();
 
-  std::array<std::string, kDetailLabels> Labels;  // CP932, by DetailLabel
-  std::array<PastRunRow, horse_field::kPastRuns> Rows;         // grid rows 1..5: 5走前 .. 1走前 (the most recent last)
+  std::array<std::string, kDetailLabels> Labels;        // CP932, by DetailLabel
+  std::array<PastRunRow, horse_field::kPastRuns> Rows;  // grid rows 1..5: 5走前 .. 1走前 (the most recent last)
 
   std::string& operator[](DetailLabel label) { return Labels[static_cast<size_t>(label)]; }
   const std::string& operator[](DetailLabel label) const { return Labels[static_cast<size_t>(label)]; }

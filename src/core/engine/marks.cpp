@@ -140,7 +140,8 @@ std::vector<int> MarkPositions(const MarkHorses& marks, int runnerCount) {
   constexpr int kUnmarked = 99;
   std::vector<int> positions(static_cast<size_t>(std::max(runnerCount, 0)), kUnmarked);
   for (size_t m = 0; m < marks.size(); ++m) {
-    if (marks[m] >= 1 && marks[m] <= runnerCount) positions[static_cast<size_t>(marks[m] - 1)] = static_cast<int>(m) + 1;
+    if (marks[m] >= 1 && marks[m] <= runnerCount)
+      positions[static_cast<size_t>(marks[m] - 1)] = static_cast<int>(m) + 1;
   }
   return positions;
 }

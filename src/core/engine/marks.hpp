@@ -9,7 +9,7 @@
 namespace orvane {
 
 struct MarkSelection {
-  MarkHorses Marks{};   // all 0 when no marks were made
+  MarkHorses Marks{};  // all 0 when no marks were made
   bool Marked = false;
 };
 

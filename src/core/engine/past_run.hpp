@@ -20,11 +20,11 @@ std::string_view PastField(std::string_view horseLine, int k, BlockSpan field);
 
 // What the evaluation reads of one run.
 struct PastRun {
-  std::string Surface;     // 芝, ダ, 障 or empty (CP932)
-  int SurfaceNumber = 0;   // 1 芝, 2 ダ, 3 障, 0 none
-  int Distance = 0;        // metres
-  int Corner = 0;          // position at the last corner: 30-39 give 0, 40 on the circled numbers
-  bool Counted = false;    // a JRA course, a finishing position above 0, not 障
+  std::string Surface;    // 芝, ダ, 障 or empty (CP932)
+  int SurfaceNumber = 0;  // 1 芝, 2 ダ, 3 障, 0 none
+  int Distance = 0;       // metres
+  int Corner = 0;         // position at the last corner: 30-39 give 0, 40 on the circled numbers
+  bool Counted = false;   // a JRA course, a finishing position above 0, not 障
 };
 
 PastRun ReadPastRun(std::string_view horseLine, int k);

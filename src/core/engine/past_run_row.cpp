@@ -5,8 +5,8 @@
 
 #include "core/data/codes.hpp"
 #include "core/data/cp932.hpp"
-#include "core/data/record.hpp"
 #include "core/data/horse_layout.hpp"
+#include "core/data/record.hpp"
 
 namespace orvane {
 namespace {
@@ -22,9 +22,12 @@ struct Words {
   // Texts that stand for something else, each table applied to one column.
   WordTable popularityWords = {
       {ToCp932(" 0人"), ""}, {ToCp932("34人"), ToCp932("取消")}, {ToCp932("35人"), ToCp932("除外")}};
-  WordTable finishWords = {
-      {ToCp932(" 0着"), ""},          {ToCp932("31着"), ToCp932("落馬")}, {ToCp932("32着"), ToCp932("失格")},
-      {ToCp932("33着"), ToCp932("中止")}, {ToCp932("34着"), ToCp932("取消")}, {ToCp932("35着"), ToCp932("除外")}};
+  WordTable finishWords = {{ToCp932(" 0着"), ""},
+                           {ToCp932("31着"), ToCp932("落馬")},
+                           {ToCp932("32着"), ToCp932("失格")},
+                           {ToCp932("33着"), ToCp932("中止")},
+                           {ToCp932("34着"), ToCp932("取消")},
+                           {ToCp932("35着"), ToCp932("除外")}};
 };
 
 const Words& W() {
@@ -103,22 +106,21 @@ std::expected<void, ConversionError> FillPastRunRow(PastRunRow& row, std::string
   const std::string course = CourseName(run(pf::kCourse));
   if (course == W().noCourse) return {};
 
-  row[Col::Date] = course + run.Text(pf::kDateTwoDigitYear) + "/" + run.Text(pf::kDateMonth) + "/" + run.Text(pf::kDateDay);
+  row[Col::Date] =
+      course + run.Text(pf::kDateTwoDigitYear) + "/" + run.Text(pf::kDateMonth) + "/" + run.Text(pf::kDateDay);
   row[Col::Race] = std::string(Trim(run(pf::kRaceName)));
   row[Col::Condition] = EmptiedWhen(ClassGradeText(run(pf::kClass), run(pf::kGrade)), W().noClass);
   row[Col::Distance] = SurfaceName(run(pf::kObstacleFlag), run(pf::kTurfFlag)) + run.Text(pf::kDistance) + "M" +
                        GoingName(run(pf::kGoing));
-  row[Col::Time] = EmptiedWhen(run.Text(pf::kTimeMinutes) + "." + run.Text(pf::kTimeSeconds) + "." +
-                                   run.Text(pf::kTimeTenths),
-                               " .  . ");
+  row[Col::Time] = EmptiedWhen(
+      run.Text(pf::kTimeMinutes) + "." + run.Text(pf::kTimeSeconds) + "." + run.Text(pf::kTimeTenths), " .  . ");
   row.Kind = KindOf(row);
   row[Col::Runners] = EmptiedWhen(Count(run(pf::kRunners), W().runners), " 0" + W().runners);
   row[Col::Popularity] = Replaced(Count(run(pf::kPopularity), W().popularity), W().popularityWords);
   row[Col::Finish] = Replaced(Count(run(pf::kFinish), W().finish), W().finishWords);
   row[Col::Jockey] = std::string(Trim(run(pf::kJockey)));
-  row[Col::Carried] = EmptiedWhen(HandicapMark(run(pf::kWeightCondition)) + run.Text(pf::kWeightWhole) +
-                                      "." + run.Text(pf::kWeightTenths),
-                                  "  . ");
+  row[Col::Carried] = EmptiedWhen(
+      HandicapMark(run(pf::kWeightCondition)) + run.Text(pf::kWeightWhole) + "." + run.Text(pf::kWeightTenths), "  . ");
   row[Col::Pace] = PaceText(run);
   auto corners = CornersText(run);
   if (!corners) return std::unexpected(corners.error());

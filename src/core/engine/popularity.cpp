@@ -13,7 +13,7 @@
 #include "core/data/text_helpers.hpp"
 #include "core/data/width.hpp"
 
-#define SI_NO_CONVERSION  // the file is CP932 bytes and stays bytes
+#define SI_NO_CONVERSION   // the file is CP932 bytes and stays bytes
 #define SI_IMPLEMENTATION  // Debian's header hides the template bodies behind it
 #include <SimpleIni.h>
 

@@ -23,9 +23,8 @@ std::string DayExportFileName(const RaceSummary& firstRace, std::string_view ext
 
 std::expected<Lines, std::string> IndexFileLines(RaceSession& session, const DayRunHooks& hooks) {
   Lines lines{IndexFileHeader()};
-  auto done = session.RunDay(hooks, [&](const RaceView& view) {
-    AppendIndexLines(lines, session.Card().RaceLine(view.Race), view.Runners);
-  });
+  auto done = session.RunDay(
+      hooks, [&](const RaceView& view) { AppendIndexLines(lines, session.Card().RaceLine(view.Race), view.Runners); });
   if (!done) return std::unexpected(done.error());
   return lines;
 }

@@ -61,13 +61,17 @@ std::vector<NewsletterRow> NewsletterGridRows(const RaceView& view) {
 
 ExportCellStyle NewsletterCellStyle(const NewsletterRow& row, int column) {
   switch (column) {
-    case kBracket: return BracketStyle(row[kBracket]);
+    case kBracket:
+      return BracketStyle(row[kBracket]);
     case kPattern:
     case kWinPoints:
     case kReturnPoints:
-    case kTotalPoints: return FilledOrGrey(!row[static_cast<size_t>(column)].empty());
-    case kType: return FilledOrGrey(!row[kPattern].empty());
-    default: return kWhiteCell;
+    case kTotalPoints:
+      return FilledOrGrey(!row[static_cast<size_t>(column)].empty());
+    case kType:
+      return FilledOrGrey(!row[kPattern].empty());
+    default:
+      return kWhiteCell;
   }
 }
 

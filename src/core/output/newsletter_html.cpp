@@ -51,13 +51,14 @@ std::vector<std::string> CourseMenuLines(const NewsletterPage& page, const std::
   };
   for (size_t k = 1; k <= page.Races.size(); ++k) {
     const std::string number = std::to_string(k);
-    lines.push_back("<tr><td width=\"20\" height=\"20\" align=\"center\" bgcolor=\"#CCCCCC\"><div align=\"center\">"
-                    "<font color=\"#000000\">" +
-                    number +
-                    "</font></div></td><td width=\"230\" height=\"20\" bgcolor=\"#EEEEEE\"><font color=\"#000000\">"
-                    "<a HREF=" +
-                    Quoted("#" + std::string(1, page.Letter) + number) + ">" +
-                    races[static_cast<size_t>(page.Races[k - 1])].ShortTitle + "</a></font></td></tr>");
+    lines.push_back(
+        "<tr><td width=\"20\" height=\"20\" align=\"center\" bgcolor=\"#CCCCCC\"><div align=\"center\">"
+        "<font color=\"#000000\">" +
+        number +
+        "</font></div></td><td width=\"230\" height=\"20\" bgcolor=\"#EEEEEE\"><font color=\"#000000\">"
+        "<a HREF=" +
+        Quoted("#" + std::string(1, page.Letter) + number) + ">" +
+        races[static_cast<size_t>(page.Races[k - 1])].ShortTitle + "</a></font></td></tr>");
   }
   lines.push_back("</table>");
   return lines;

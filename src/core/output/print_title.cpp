@@ -49,8 +49,8 @@ std::string BetSummary(const RaceView& view) {
 }  // namespace
 
 std::string PrintTitleText(const RaceView& view) {
-  std::string text = view.Summary.TitleText + "\r\n" + view.Summary.DescriptionText + "\r\n\r\n" +
-                     view.FrontRunnerLabel + "\r\n\r\n";
+  std::string text =
+      view.Summary.TitleText + "\r\n" + view.Summary.DescriptionText + "\r\n\r\n" + view.FrontRunnerLabel + "\r\n\r\n";
   if (view.Marks[0] > 0) text += BetSummary(view);
   return text;
 }

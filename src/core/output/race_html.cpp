@@ -23,15 +23,18 @@ const Words& W() {
   return words;
 }
 
-void Append(Lines& lines, std::initializer_list<const char*> texts) { lines.insert(lines.end(), texts.begin(), texts.end()); }
+void Append(Lines& lines, std::initializer_list<const char*> texts) {
+  lines.insert(lines.end(), texts.begin(), texts.end());
+}
 
 // A bet card: a blue frame around a heading row and its horse rows.
 void AppendCard(Lines& lines, const std::string& heading, std::initializer_list<std::string> rows) {
-  Append(lines, {"<TABLE WIDTH=\"100%\"  BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"0\">",
-                 "<TR><TD BGCOLOR=\"#0080FF\">",
-                 "<TABLE WIDTH=\"100%\"  BORDER=\"0\" CELLSPACING=\"1\" CELLPADDING=\"2\">"});
+  Append(lines,
+         {"<TABLE WIDTH=\"100%\"  BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"0\">", "<TR><TD BGCOLOR=\"#0080FF\">",
+          "<TABLE WIDTH=\"100%\"  BORDER=\"0\" CELLSPACING=\"1\" CELLPADDING=\"2\">"});
   lines.push_back("<TR><TD BGCOLOR=\"#5AB5FE\"class=\"c0\" nowrap>" + heading + "</TD></TR>");
-  for (const std::string& row : rows) lines.push_back("<TR><TD BGCOLOR=\"#FFFFFF\" class=\"c1\" nowrap>" + row + "</TD></TR>");
+  for (const std::string& row : rows)
+    lines.push_back("<TR><TD BGCOLOR=\"#FFFFFF\" class=\"c1\" nowrap>" + row + "</TD></TR>");
   Append(lines, {"</TABLE>", "</TD></TR>", "</TABLE>"});
 }
 

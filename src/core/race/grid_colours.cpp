@@ -9,7 +9,8 @@ namespace orvane {
 namespace {
 
 constexpr Rgb kUserOdds{0xFF, 0xFF, 0xEE};  // the 人気 column while ranks are entered by hand
-constexpr std::array<Rgb, 4> kPastBackground{kGrey, Rgb{0xEE, 0xFF, 0xEE}, Rgb{0xFF, 0xF9, 0xEE}, kWhite};  // by surface: -, 芝, ダ, 障
+constexpr std::array<Rgb, 4> kPastBackground{kGrey, Rgb{0xEE, 0xFF, 0xEE}, Rgb{0xFF, 0xF9, 0xEE},
+                                             kWhite};  // by surface: -, 芝, ダ, 障
 
 constexpr std::array<CellColours, 8> kBrackets{{
     {kBlack, kWhite},
@@ -52,20 +53,36 @@ CellColours RaceGridCellColours(int column, const TBachu& runner, std::string_vi
   switch (column) {
     case kMarkColumn:
     case kHorseNumberColumn:
-    case kHorseNameColumn: colours.Background = kWhite; break;
-    case kBracketColumn: return BracketColours(bracket);
-    case kPatternColumn: colours.Background = WhiteWhen(hasStyle); break;
-    case kTypeColumn: colours.Background = WhiteWhen(hasStyle && runner.TotalPoints != 0); break;
-    case kPopularityColumn: colours.Background = userOddsMode ? kUserOdds : WhiteWhen(runner.Popularity != 0); break;
-    case kWinPointsColumn: colours.Background = WhiteWhen(runner.WinPoints != 0); break;
-    case kReturnPointsColumn: colours.Background = WhiteWhen(runner.ReturnPoints != 0); break;
-    case kTotalPointsColumn: colours.Background = WhiteWhen(runner.TotalPoints != 0); break;
+    case kHorseNameColumn:
+      colours.Background = kWhite;
+      break;
+    case kBracketColumn:
+      return BracketColours(bracket);
+    case kPatternColumn:
+      colours.Background = WhiteWhen(hasStyle);
+      break;
+    case kTypeColumn:
+      colours.Background = WhiteWhen(hasStyle && runner.TotalPoints != 0);
+      break;
+    case kPopularityColumn:
+      colours.Background = userOddsMode ? kUserOdds : WhiteWhen(runner.Popularity != 0);
+      break;
+    case kWinPointsColumn:
+      colours.Background = WhiteWhen(runner.WinPoints != 0);
+      break;
+    case kReturnPointsColumn:
+      colours.Background = WhiteWhen(runner.ReturnPoints != 0);
+      break;
+    case kTotalPointsColumn:
+      colours.Background = WhiteWhen(runner.TotalPoints != 0);
+      break;
     case kPastRun1Column:
     case kPastRun2Column:
     case kPastRun3Column:
       colours.Background = PastBackground(runner, static_cast<size_t>(column - kPastRun1Column));
       break;
-    default: return {};
+    default:
+      return {};
   }
   const bool printFont = column == kMarkColumn || column == kHorseNumberColumn || column == kHorseNameColumn ||
                          column == kTotalPointsColumn;

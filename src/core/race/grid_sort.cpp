@@ -38,15 +38,24 @@ const SortRule* RuleOfGridColumn(int column) {
 
 double SortRow::Column(int column) const {
   switch (column) {
-    case 0: return HorseNumber;
-    case 1: return MarkPosition;
-    case 2: return Weight;
-    case 3: return TypeRank;
-    case 4: return Popularity;
-    case 5: return TotalPoints;
-    case 6: return WinPoints;
-    case 7: return ReturnPoints;
-    default: return 0;
+    case 0:
+      return HorseNumber;
+    case 1:
+      return MarkPosition;
+    case 2:
+      return Weight;
+    case 3:
+      return TypeRank;
+    case 4:
+      return Popularity;
+    case 5:
+      return TotalPoints;
+    case 6:
+      return WinPoints;
+    case 7:
+      return ReturnPoints;
+    default:
+      return 0;
   }
 }
 

@@ -16,12 +16,12 @@ enum class SortType { Mark = 0, HorseNumber = 2, Weight = 3, Type = 4, Popularit
 
 // One row of the sort table: its eight columns as the numbers they are compared by.
 struct SortRow {
-  int HorseNumber = 0;                   // column 0
-  int MarkPosition = 99;                 // column 1: 1..6, 99 without a mark
-  double Weight = 0;                     // column 2: WeightText
-  int TypeRank = -2;                     // column 3
-  int Popularity = 0;                    // column 4
-  double TotalPoints = 0;                // columns 5, 6, 7: the one-decimal values
+  int HorseNumber = 0;     // column 0
+  int MarkPosition = 99;   // column 1: 1..6, 99 without a mark
+  double Weight = 0;       // column 2: WeightText
+  int TypeRank = -2;       // column 3
+  int Popularity = 0;      // column 4
+  double TotalPoints = 0;  // columns 5, 6, 7: the one-decimal values
   double WinPoints = 0;
   double ReturnPoints = 0;
 
@@ -33,7 +33,7 @@ SortRow MakeSortRow(int horseNumber, const TBachu& runner, int markPosition);
 
 struct SortRule {
   SortType type;
-  int sortColumn;             // column of the sort table
+  int sortColumn;  // column of the sort table
   bool descending;
   RaceGridColumn gridColumn;  // carries the sort mark and the hint
   std::string hint;           // header hint, CP932

@@ -86,8 +86,7 @@ class RaceSession {
   // race on screen left), handed to `visit`. Afterwards the race that was on
   // screen is computed and shown again, with its pattern as before. A race
   // that cannot be computed ends the run with its message.
-  std::expected<void, std::string> RunDay(const DayRunHooks& hooks,
-                                          const std::function<void(const RaceView&)>& visit);
+  std::expected<void, std::string> RunDay(const DayRunHooks& hooks, const std::function<void(const RaceView&)>& visit);
 
  private:
   void SortRows();

@@ -22,14 +22,14 @@ namespace orvane {
 // One data row of the race grid.
 struct RaceGridRow {
   int HorseNumber = 0;
-  std::string Bracket;                                   // the entry record's bracket (枠)
-  std::array<std::string, kRaceGridColumns> Cells;       // CP932 mini-HTML
-  std::array<CellColours, kRaceGridColumns> Colours;     // on screen
+  std::string Bracket;                                // the entry record's bracket (枠)
+  std::array<std::string, kRaceGridColumns> Cells;    // CP932 mini-HTML
+  std::array<CellColours, kRaceGridColumns> Colours;  // on screen
   std::array<CellColours, kRaceGridColumns> PrintColours;
-  std::optional<int> TypePicture;                        // drawn over the タイプ cell
-  std::array<bool, 3> RestBorder{};                      // blue left border of the past runs (screen only)
-  SortRow Sort;                                          // the row of the sort table
-  std::optional<int> PopularityEntry;                    // the rank in the 人気 cell; nullopt while it is empty
+  std::optional<int> TypePicture;      // drawn over the タイプ cell
+  std::array<bool, 3> RestBorder{};    // blue left border of the past runs (screen only)
+  SortRow Sort;                        // the row of the sort table
+  std::optional<int> PopularityEntry;  // the rank in the 人気 cell; nullopt while it is empty
 };
 
 struct RaceView {
@@ -38,10 +38,10 @@ struct RaceView {
   std::vector<TBachu> Runners;          // index = horse number - 1
   std::vector<std::string> SexAgeCoat;  // CP932, index = horse number - 1
   bool ParamsLoaded = false;
-  std::string ParamsMessage;            // UTF-8; a malformed parameter file, to be shown once
-  std::string MissingParamsFile;        // the race's parameter file when it is not there, else empty
+  std::string ParamsMessage;      // UTF-8; a malformed parameter file, to be shown once
+  std::string MissingParamsFile;  // the race's parameter file when it is not there, else empty
   int FrontRunners = 0;
-  std::string FrontRunnerLabel;         // 逃げ頭数⇒n頭 (CP932)
+  std::string FrontRunnerLabel;  // 逃げ頭数⇒n頭 (CP932)
   bool UserOddsMode = false;
   PopularityRanks Popularity;
   MarkHorses Marks{};

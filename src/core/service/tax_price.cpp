@@ -1,8 +1,8 @@
 #include "core/service/tax_price.hpp"
 
 #include <bit>
-#include <cstdlib>
 #include <compare>
+#include <cstdlib>
 
 namespace orvane {
 namespace {

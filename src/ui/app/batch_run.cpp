@@ -18,8 +18,7 @@ BatchRun::BatchRun(TfrmOrvane& window)
   if (betWindowShown_) window_.BetDetailsWindow().hide();
   window_.hide();
   TfrmProgress& progress = TfrmProgress::Open(&window_);
-  QObject::connect(&progress, &TfrmProgress::AbortClicked, &window_, &TfrmOrvane::RequestAbort,
-                   Qt::UniqueConnection);
+  QObject::connect(&progress, &TfrmProgress::AbortClicked, &window_, &TfrmOrvane::RequestAbort, Qt::UniqueConnection);
   progress.show();
   SetGauge(0);
 }

@@ -46,7 +46,8 @@ HeaderPanel::HeaderPanel(QWidget* parent) : QWidget(parent), betPanel_(this) {
                         art::ToolbarPicture(entry.button, art::ButtonLook::Pressed));
     button->setToolTip(QString::fromUtf8(entry.hint));
     button->setToolTipDuration(kHintDurationMs);
-    button->setGeometry(kToolbarLeft + entry.button * art::kButtonSize, kToolbarTop, art::kButtonSize, art::kButtonSize);
+    button->setGeometry(kToolbarLeft + entry.button * art::kButtonSize, kToolbarTop, art::kButtonSize,
+                        art::kButtonSize);
     buttons_[static_cast<size_t>(entry.button)] = button;
   }
 }

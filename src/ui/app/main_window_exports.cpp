@@ -46,18 +46,16 @@ void TfrmOrvane::popQVClick() {
 void TfrmOrvane::popGaibuShisuClick() {
   if (RaceCount() == 0) return;
   abortRequested_ = false;
-  const QString path =
-      ChooseExportFile(QString::fromStdString(DayExportFileName(session_.Card().Summary(0), ".idx")),
-                       QStringLiteral("idx"), QStringLiteral("外部指数ファイル(*.idx)"));
+  const QString path = ChooseExportFile(QString::fromStdString(DayExportFileName(session_.Card().Summary(0), ".idx")),
+                                        QStringLiteral("idx"), QStringLiteral("外部指数ファイル(*.idx)"));
   if (!path.isEmpty()) WriteDayFile(path, WriteIndexFile);
 }
 
 void TfrmOrvane::popZentoraClick() {
   if (!developerMode_ || RaceCount() == 0) return;
   abortRequested_ = false;
-  const QString path =
-      ChooseExportFile(QString::fromStdString(DayExportFileName(session_.Card().Summary(0), ".kmi")),
-                       QStringLiteral("kmi"), QStringLiteral("買い目一括ファイル(*.kmi)"));
+  const QString path = ChooseExportFile(QString::fromStdString(DayExportFileName(session_.Card().Summary(0), ".kmi")),
+                                        QStringLiteral("kmi"), QStringLiteral("買い目一括ファイル(*.kmi)"));
   if (!path.isEmpty()) WriteDayFile(path, WriteBulkBetFile);
 }
 

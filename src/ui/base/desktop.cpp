@@ -21,7 +21,7 @@ class RealDesktop final : public Desktop {
 
   bool ConfirmYesAbort(QWidget* parent, const QString& text) override {
     return QMessageBox::question(parent, QApplication::applicationDisplayName(), text,
-                                QMessageBox::Yes | QMessageBox::Abort, QMessageBox::Yes) == QMessageBox::Yes;
+                                 QMessageBox::Yes | QMessageBox::Abort, QMessageBox::Yes) == QMessageBox::Yes;
   }
 
   bool ConfirmYesCancel(QWidget* parent, const QString& text) override {

@@ -20,8 +20,8 @@ struct OpenFileRequest {
 
 struct SaveFileRequest {
   QString title;
-  QString filters;     // Qt filter text, as for OpenFileRequest
-  QString presetName;  // the file name the dialog starts with
+  QString filters;        // Qt filter text, as for OpenFileRequest
+  QString presetName;     // the file name the dialog starts with
   QString defaultSuffix;  // added to a name typed without one; no dot
   bool askBeforeReplacing = true;
 };

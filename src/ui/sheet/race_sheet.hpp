@@ -40,7 +40,7 @@ class RaceSheet {
   void PaintRow(QPainter& painter, const RaceGridRow& row, qreal top) const;
 
   std::vector<const RaceGridRow*> rows_;  // in the order on screen
-  std::vector<int> columnWidths_;          // of the printed columns
+  std::vector<int> columnWidths_;         // of the printed columns
   QStringList titleLines_;
   QFont titleFont_;
   QFont cellFont_;

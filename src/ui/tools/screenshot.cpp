@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
 
   using orvane::ui::TfrmOrvane;
   TfrmOrvane window(TfrmOrvane::Startup{orvane::ProgramFolder(orvane::ui::PathFromQString(home)),
-                                        QDir(settings.path()).filePath(QStringLiteral("none.ini")), {}});
+                                        QDir(settings.path()).filePath(QStringLiteral("none.ini")),
+                                        {}});
   window.show();
   window.ApplyShow3Sou(show3Sou);
   if (race < 0 || race >= window.RaceCount()) {

@@ -67,8 +67,7 @@ QSize RaceGridDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
   return option.rect.size();
 }
 
-QWidget* RaceGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                       const QModelIndex& index) const {
+QWidget* RaceGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   if (index.column() != kPopularityColumn) return nullptr;
   // The items are made anew each time: one rank per runner of the race on screen.
   auto* editor = new PopularityEditor(index.model()->rowCount(), parent);

@@ -19,14 +19,8 @@ std::vector<std::string> Utf8Lines(const BetLists& bets, std::string_view raceNu
 // The 馬連 and 馬単 blocks of kMarks: the first line of six codes, the second
 // with every code followed by two blanks.
 const std::vector<std::string> kQuinellaAndExacta = {
-    "[馬連] 計9点",
-    " 3-12   7-12   1-12  12-15   9-12   3- 7",
-    " 1- 3   3-15   3- 9  ",
-    "",
-    "[馬単] 計10点",
-    "12- 3  12- 7  12- 1  12-15  12- 9   3-12",
-    " 3- 7   3- 1   3-15   3- 9  ",
-    "",
+    "[馬連] 計9点",  " 3-12   7-12   1-12  12-15   9-12   3- 7", " 1- 3   3-15   3- 9  ",        "",
+    "[馬単] 計10点", "12- 3  12- 7  12- 1  12-15  12- 9   3-12", " 3- 7   3- 1   3-15   3- 9  ", "",
 };
 
 std::vector<std::string> WithQuinellaAndExacta(std::vector<std::string> tail) {

@@ -116,9 +116,9 @@ TEST_F(ArchiveImportTest, RefusesArchivesWithoutADataMember) {
 
 TEST_F(ArchiveImportTest, ExtractsTheCompanionOddsArchiveWhenItIsBeside) {
   struct Case {
-    const char* archive;                                 // the race-card archive is imported under this name
+    const char* archive;                                      // the race-card archive is imported under this name
     std::vector<std::pair<const char*, const char*>> beside;  // odds archives: fixture, name
-    const char* winOdds;                                 // of race 0's horse 1; "" = no odds
+    const char* winOdds;                                      // of race 0's horse 1; "" = no odds
   };
   const Case cases[] = {
       {"hb260531.lzh", {{"j260531.lzh", "j260531.lzh"}}, "00035"},
@@ -157,7 +157,8 @@ TEST_F(ArchiveImportTest, ReportsProgressPerArchiveAndAnEndAfterEach) {
 
   ASSERT_EQ(std::ranges::count(events, -1), 2);
   const auto firstEnd = std::ranges::find(events, -1);
-  for (const auto& run : {std::vector<int>(events.begin(), firstEnd), std::vector<int>(firstEnd + 1, events.end() - 1)}) {
+  for (const auto& run :
+       {std::vector<int>(events.begin(), firstEnd), std::vector<int>(firstEnd + 1, events.end() - 1)}) {
     ASSERT_FALSE(run.empty());
     EXPECT_TRUE(std::ranges::is_sorted(run));
     EXPECT_GE(run.front(), 0);

@@ -140,10 +140,10 @@ TEST(CodeTables, EveryTextIsWellFormed) {
   }
   for (int i = 0; i < 100; ++i) codes.push_back("000" + std::string(i < 10 ? "0" : "") + std::to_string(i));
 
-  const Decoder decoders[] = {CourseName, WeekdayMark,     CourseDirection,    CourseSide,   RailSetting,
-                              RaceCategory, GradeText,     WeightCondition,    RaceSymbol,   DesignationMark,
-                              ClassText,  SexName,         CoatColour,         HorseMark,    GoingName,
-                              PaceMark,   TrainingCentreMark, StraightLane,    Birthplace};
+  const Decoder decoders[] = {
+      CourseName,      WeekdayMark, CourseDirection,    CourseSide,   RailSetting, RaceCategory, GradeText,
+      WeightCondition, RaceSymbol,  DesignationMark,    ClassText,    SexName,     CoatColour,   HorseMark,
+      GoingName,       PaceMark,    TrainingCentreMark, StraightLane, Birthplace};
   for (const auto& code : codes) {
     for (Decoder decode : decoders) EXPECT_EQ(decode(code).find('?'), std::string::npos) << "code '" << code << "'";
     EXPECT_EQ(StraightLane(code).size(), 4u) << code;
@@ -214,29 +214,14 @@ TEST(FinishMark, PositionTexts) {
     bool bold;
     const char* expected;
   } cases[] = {
-      {"05", false, false, " 5-"},
-      {"05", true, false, " 5"},
-      {"12", true, false, "12"},
-      {"12", false, false, "12-"},
-      {" 5", true, false, " 5"},
-      {"41", false, false, "①-"},
-      {"41", true, false, "①"},
-      {"58", false, false, "⑱-"},
-      {"40", false, false, "　"},
-      {"59", false, false, "   -"},
-      {"60", false, false, "   -"},
-      {"60", true, false, "   "},
-      {"00", false, false, "   "},
-      {"  ", false, false, "   "},
-      {"31", false, false, "落"},
-      {"33", false, false, "止"},
-      {"35", true, false, "除"},
-      {"36", false, false, "36-"},
-      {"05", false, true, "<B> 5-</B>"},
-      {"41", true, true, "<B>①</B>"},
-      {"40", false, true, "<B>　</B>"},
-      {"00", false, true, "<B>   </B>"},
-      {"33", false, true, "<B>止</B>"},
+      {"05", false, false, " 5-"},       {"05", true, false, " 5"},        {"12", true, false, "12"},
+      {"12", false, false, "12-"},       {" 5", true, false, " 5"},        {"41", false, false, "①-"},
+      {"41", true, false, "①"},          {"58", false, false, "⑱-"},       {"40", false, false, "　"},
+      {"59", false, false, "   -"},      {"60", false, false, "   -"},     {"60", true, false, "   "},
+      {"00", false, false, "   "},       {"  ", false, false, "   "},      {"31", false, false, "落"},
+      {"33", false, false, "止"},        {"35", true, false, "除"},        {"36", false, false, "36-"},
+      {"05", false, true, "<B> 5-</B>"}, {"41", true, true, "<B>①</B>"},   {"40", false, true, "<B>　</B>"},
+      {"00", false, true, "<B>   </B>"}, {"33", false, true, "<B>止</B>"},
   };
   for (const auto& c : cases) {
     const auto mark = FinishMark(c.code, c.last, c.bold);

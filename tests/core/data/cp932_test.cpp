@@ -14,7 +14,10 @@ TEST(Cp932, RoundTripsTheWindowsExtensions) {
 
 TEST(Cp932, InvalidBytesNeverStopTheConversion) {
   EXPECT_EQ(ToUtf8("a\x81"), "a\xEF\xBF\xBD");
-  EXPECT_EQ(ToUtf8("\xA0" "b"), "\xEF\xBF\xBD" "b");
+  EXPECT_EQ(ToUtf8("\xA0"
+                   "b"),
+            "\xEF\xBF\xBD"
+            "b");
 }
 
 }  // namespace

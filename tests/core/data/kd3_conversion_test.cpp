@@ -44,17 +44,17 @@ TEST_F(RewriteAsKd2Test, RaceHeaderFieldsLandAtTheirKd2Positions) {
   // Bytes that the .kd2 layout has no place for are marked X.
   const std::string kd3 = RecordLine(846)
                               .Put(1, "0400000203101120260531")
-                              .Put(73, "0")          // grade code
-                              .Put(74, "1")          // domestic grade flag
-                              .Put(75, "03")         // weight condition, .kd2 74
-                              .Put(110, "2400")      // distance, .kd2 109
-                              .Put(333, "15:40")     // post time, .kd2 332
-                              .Put(338, "18")        // runners, .kd2 337
+                              .Put(73, "0")       // grade code
+                              .Put(74, "1")       // domestic grade flag
+                              .Put(75, "03")      // weight condition, .kd2 74
+                              .Put(110, "2400")   // distance, .kd2 109
+                              .Put(333, "15:40")  // post time, .kd2 332
+                              .Put(338, "18")     // runners, .kd2 337
                               .Put(351, std::string(68, 'X'))
                               .Put(419, "ABCDEFGH")  // .kd2 350-357
                               .Put(427, "X")
-                              .Put(428, "<")         // .kd2 359
-                              .Put(846, ">")         // .kd2 777
+                              .Put(428, "<")  // .kd2 359
+                              .Put(846, ">")  // .kd2 777
                               .str() +
                           "XXXX";
   const auto lines = Convert("rvx_den1.kd3", kd3 + "\r\n");
@@ -81,13 +81,13 @@ TEST_F(RewriteAsKd2Test, EntryFieldsLandAtTheirKd2Positions) {
                               .Put(149, "570")
                               .Put(255, "a")
                               .Put(256, "X")
-                              .Put(257, "b")    // .kd2 256
-                              .Put(694, "c")    // .kd2 693
+                              .Put(257, "b")  // .kd2 256
+                              .Put(694, "c")  // .kd2 693
                               .Put(695, std::string(33, 'X'))
                               .Put(740, "095")  // RT, .kd2 706
                               .Put(743, std::string(101, 'X'))
-                              .Put(844, "d")    // .kd2 709
-                              .Put(876, "e")    // .kd2 741
+                              .Put(844, "d")  // .kd2 709
+                              .Put(876, "e")  // .kd2 741
                               .Put(877, std::string(24, 'X'))
                               .str();
   const auto lines = Convert("rvx_den2.kd3", kd3 + "\r\n");
@@ -108,8 +108,8 @@ TEST_F(RewriteAsKd2Test, OddsKeepTheirPositionsBehindAnInsertedBlank) {
                               .Put(1, "0400000203101120260531")
                               .Put(73, "k")
                               .Put(74, "X")
-                              .Put(75, "m")    // .kd2 74
-                              .Put(161, "n")   // .kd2 160
+                              .Put(75, "m")   // .kd2 74
+                              .Put(161, "n")  // .kd2 160
                               .Put(162, "00035000480012000007")
                               .Put(1502, "z")
                               .Put(1503, std::string(18, 'X'))

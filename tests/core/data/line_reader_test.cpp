@@ -22,18 +22,24 @@ TEST_P(SplitRecordLinesTest, SplitsAsTheDataFilesExpect) {
   EXPECT_EQ(SplitRecordLines(GetParam().bytes), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SplitRecordLinesTest,
-    ::testing::Values(SplitCase{"CrLf", "ab\r\ncd\r\n", {"ab", "cd"}},
-                      SplitCase{"BareLf", "ab\ncd\n", {"ab", "cd"}},
-                      SplitCase{"LastLineWithoutEnd", "ab\r\ncd", {"ab", "cd"}},
-                      SplitCase{"LoneCrDropped", "a\rb\r\nc", {"ab", "c"}},
-                      SplitCase{"EofMarkAfterLastLine", "ab\r\n\x1A", {"ab"}},
-                      SplitCase{"EofMarkStopsReading", "ab\r\n\x1A" "cd\r\n", {"ab"}},
-                      SplitCase{"EofMarkInsideLineIsData", "a\x1A" "b\r\n", {"a\x1A" "b"}},
-                      SplitCase{"EmptyLinesKept", "\r\n\r\nx\r\n", {"", "", "x"}},
-                      SplitCase{"Empty", "", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SplitRecordLinesTest,
+                         ::testing::Values(SplitCase{"CrLf", "ab\r\ncd\r\n", {"ab", "cd"}},
+                                           SplitCase{"BareLf", "ab\ncd\n", {"ab", "cd"}},
+                                           SplitCase{"LastLineWithoutEnd", "ab\r\ncd", {"ab", "cd"}},
+                                           SplitCase{"LoneCrDropped", "a\rb\r\nc", {"ab", "c"}},
+                                           SplitCase{"EofMarkAfterLastLine", "ab\r\n\x1A", {"ab"}},
+                                           SplitCase{"EofMarkStopsReading",
+                                                     "ab\r\n\x1A"
+                                                     "cd\r\n",
+                                                     {"ab"}},
+                                           SplitCase{"EofMarkInsideLineIsData",
+                                                     "a\x1A"
+                                                     "b\r\n",
+                                                     {"a\x1A"
+                                                      "b"}},
+                                           SplitCase{"EmptyLinesKept", "\r\n\r\nx\r\n", {"", "", "x"}},
+                                           SplitCase{"Empty", "", {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporary) {
   const auto dir = test::ProcessTempFolder() / "atomic_write";

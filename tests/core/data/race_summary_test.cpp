@@ -21,10 +21,29 @@ struct HeaderFields {
 // Race 11 of the 10th day of the 3rd Tokyo meeting, 2007/05/20 (Sunday), turf 2400 m left inner C.
 std::string Header(const HeaderFields& f) {
   return RecordLine(777)
-      .Put(1, "04").Put(7, "03").Put(9, "10").Put(11, "11").Put(13, "20070520").Put(21, "02")
-      .Put(25, f.obstacle).Put(26, f.edition, 3).PutText(29, f.name, 30).Put(73, f.grade).Put(74, "03")
-      .Put(94, "24").Put(96, "01").Put(98, "3").Put(100, "00004").Put(105, "1").Put(106, "1").Put(107, "0")
-      .Put(108, "2").Put(109, "2400").Put(332, "15:40").Put(337, "16").Put(358, f.domestic);
+      .Put(1, "04")
+      .Put(7, "03")
+      .Put(9, "10")
+      .Put(11, "11")
+      .Put(13, "20070520")
+      .Put(21, "02")
+      .Put(25, f.obstacle)
+      .Put(26, f.edition, 3)
+      .PutText(29, f.name, 30)
+      .Put(73, f.grade)
+      .Put(74, "03")
+      .Put(94, "24")
+      .Put(96, "01")
+      .Put(98, "3")
+      .Put(100, "00004")
+      .Put(105, "1")
+      .Put(106, "1")
+      .Put(107, "0")
+      .Put(108, "2")
+      .Put(109, "2400")
+      .Put(332, "15:40")
+      .Put(337, "16")
+      .Put(358, f.domestic);
 }
 
 std::string Utf8(const std::string& cp932) { return ToUtf8(cp932); }
@@ -64,18 +83,27 @@ TEST_P(TitleTest, BuildsTheFirstTitleLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Races, TitleTest,
-    ::testing::Values(
-        TitleCase{"GradedNumbered", {.name = "東京優駿", .edition = 74, .grade = "0"},
-                  "3回東京10日目11R　第74回　東京優駿 (G1)  発走15:40", "G1"},
-        TitleCase{"DomesticGrade", {.name = "ダービーチャレンジトロフィー", .edition = 5, .grade = "1", .domestic = "1"},
-                  "3回東京10日目11R　第5回　ダービーＣＴ (Jpn(G2))  発走15:40", "Jpn(G2)"},
-        TitleCase{"UngradedNumbered", {.name = "青葉賞", .edition = 12},
-                  "3回東京10日目11R　第12回　青葉賞 ()  発走15:40", "オープン"},
-        TitleCase{"NamedWithoutEdition", {.name = "チャレンジカップ", .grade = "2"},
-                  "3回東京10日目11R　ＣＣ  発走15:40", "G3"},
-        TitleCase{"Unnamed", {}, "3回東京10日目11R  発走15:40", "オープン"},
-        TitleCase{"ObstacleGradeIsNoGrade", {.name = "中山大障害", .edition = 3, .grade = "3", .obstacle = "1"},
-                  "3回東京10日目11R　第3回　中山大障害 ()  発走15:40", "オープン"}),
+    ::testing::Values(TitleCase{"GradedNumbered",
+                                {.name = "東京優駿", .edition = 74, .grade = "0"},
+                                "3回東京10日目11R　第74回　東京優駿 (G1)  発走15:40",
+                                "G1"},
+                      TitleCase{"DomesticGrade",
+                                {.name = "ダービーチャレンジトロフィー", .edition = 5, .grade = "1", .domestic = "1"},
+                                "3回東京10日目11R　第5回　ダービーＣＴ (Jpn(G2))  発走15:40",
+                                "Jpn(G2)"},
+                      TitleCase{"UngradedNumbered",
+                                {.name = "青葉賞", .edition = 12},
+                                "3回東京10日目11R　第12回　青葉賞 ()  発走15:40",
+                                "オープン"},
+                      TitleCase{"NamedWithoutEdition",
+                                {.name = "チャレンジカップ", .grade = "2"},
+                                "3回東京10日目11R　ＣＣ  発走15:40",
+                                "G3"},
+                      TitleCase{"Unnamed", {}, "3回東京10日目11R  発走15:40", "オープン"},
+                      TitleCase{"ObstacleGradeIsNoGrade",
+                                {.name = "中山大障害", .edition = 3, .grade = "3", .obstacle = "1"},
+                                "3回東京10日目11R　第3回　中山大障害 ()  発走15:40",
+                                "オープン"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ParseRaceHeader, ShortLineGivesEmptyFieldsNotACrash) {

@@ -47,9 +47,9 @@ TEST(LenientNumbers, Reals) {
     const char* text;
     double value;
   } cases[] = {
-      {"1.5", 1.5}, {" 2.25", 2.25}, {"2.25 ", 2.25}, {"-0.5", -0.5}, {"+4", 4.0}, {".5", 0.5},  {"7", 7.0},
-      {"1e2", 100}, {"", 0.0},       {"abc", 0.0},    {"1.5x", 0.0}, {"inf", 0.0}, {"nan", 0.0}, {"-", 0.0},
-      {"1e999", 0.0},
+      {"1.5", 1.5},  {" 2.25", 2.25}, {"2.25 ", 2.25}, {"-0.5", -0.5}, {"+4", 4.0},
+      {".5", 0.5},   {"7", 7.0},      {"1e2", 100},    {"", 0.0},      {"abc", 0.0},
+      {"1.5x", 0.0}, {"inf", 0.0},    {"nan", 0.0},    {"-", 0.0},     {"1e999", 0.0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(LenientReal(c.text), c.value) << "'" << c.text << "'";
 }
@@ -75,8 +75,8 @@ TEST(TwoColumn, StrictTextForm) {
     const char* text;
     const char* expected;  // nullptr: conversion error
   } cases[] = {
-      {"05", " 5"}, {"12", "12"}, {" 3", " 3"}, {"00", " 0"}, {"3 ", nullptr}, {"", nullptr}, {"ab", nullptr},
-      {"99999999999", nullptr},
+      {"05", " 5"},    {"12", "12"},  {" 3", " 3"},    {"00", " 0"},
+      {"3 ", nullptr}, {"", nullptr}, {"ab", nullptr}, {"99999999999", nullptr},
   };
   for (const auto& c : cases) {
     const auto result = TwoColumnStrict(c.text);
@@ -147,20 +147,12 @@ TEST(DelimitedField, SplitsAfterCollapsingAndTrimming) {
     int index;
     const char* expected;
   } cases[] = {
-      {',', "a,,b,c", 1, "b"},
-      {',', "a,,,,b,c", 2, "c"},
-      {',', "a,b", 0, "a"},
-      {',', "a,b", 1, "b"},
+      {',', "a,,b,c", 1, "b"}, {',', "a,,,,b,c", 2, "c"},  {',', "a,b", 0, "a"},      {',', "a,b", 1, "b"},
       {',', "a,b", 5, "b"},  // past the end: the last field again
-      {',', "  x  ", 0, "x"},
-      {',', "\tx,y\r\n", 1, "y"},
-      {',', " a , b ", 1, " b"},  // only the ends of the line are trimmed
-      {',', ",a,b", 0, ""},       // a leading comma still opens an empty first field
-      {',', "", 0, ""},
-      {',', "a,b", -1, ""},
-      {'/', "a//b", 1, ""},  // only commas collapse
-      {'/', "a//b", 2, "b"},
-      {'\t', "1\t2\t3", 2, "3"},
+      {',', "  x  ", 0, "x"},  {',', "\tx,y\r\n", 1, "y"}, {',', " a , b ", 1, " b"},  // only the ends of the line are trimmed
+      {',', ",a,b", 0, ""},  // a leading comma still opens an empty first field
+      {',', "", 0, ""},        {',', "a,b", -1, ""},       {'/', "a//b", 1, ""},  // only commas collapse
+      {'/', "a//b", 2, "b"},   {'\t', "1\t2\t3", 2, "3"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DelimitedField(c.delimiter, c.line, c.index), c.expected)
@@ -184,10 +176,9 @@ TEST(OneDecimal, RoundsHalvesAwayFromZeroAsWritten) {
     double value;
     const char* expected;
   } cases[] = {
-      {0.25, "0.3"},   {1.45, "1.5"},     {2.675, "2.7"},   {12.34, "12.3"}, {7, "7.0"},     {0, "0.0"},
-      {-0.25, "-0.3"}, {-0.04, "0.0"},    {-0.0, "0.0"},    {9.95, "10.0"},  {99.96, "100.0"}, {0.05, "0.1"},
-      {0.049, "0.0"},  {-1.45, "-1.5"},   {1.44999, "1.4"}, {123456.78, "123456.8"}, {1e-7, "0.0"},
-      {-12.0, "-12.0"},
+      {0.25, "0.3"},   {1.45, "1.5"},   {2.675, "2.7"},   {12.34, "12.3"},         {7, "7.0"},       {0, "0.0"},
+      {-0.25, "-0.3"}, {-0.04, "0.0"},  {-0.0, "0.0"},    {9.95, "10.0"},          {99.96, "100.0"}, {0.05, "0.1"},
+      {0.049, "0.0"},  {-1.45, "-1.5"}, {1.44999, "1.4"}, {123456.78, "123456.8"}, {1e-7, "0.0"},    {-12.0, "-12.0"},
   };
   for (const auto& c : cases) EXPECT_EQ(OneDecimal(c.value), c.expected) << c.value;
 }

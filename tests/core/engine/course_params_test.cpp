@@ -27,7 +27,11 @@ std::string Line(const std::vector<Group>& groups) {
 
 // Every column with enough cases; `win` marks the line in the tables.
 std::string PlainLine(const std::string& win) {
-  return Line({{win, "2.0", "40"}, {win, "2.0", "40"}, {win, "2.0", "40"}, {win, "2.0", "40"}, {"0", "0", "40"},
+  return Line({{win, "2.0", "40"},
+               {win, "2.0", "40"},
+               {win, "2.0", "40"},
+               {win, "2.0", "40"},
+               {"0", "0", "40"},
                {"0", "0", "40"}});
 }
 
@@ -75,9 +79,12 @@ TEST(SwapNibbles, ExchangesTheHalvesOfEveryByte) {
 
 TEST(ParseCourseParams, FrontRunnersChooseTheBlock) {
   const std::string plain = Joined(NumberedLines());
-  EXPECT_EQ(FirstColumn(ParseCourseParams(plain, 0, "f").WinParams), (std::vector<std::string>{"1.0", "2.0", "3.0", "4.0"}));
-  EXPECT_EQ(FirstColumn(ParseCourseParams(plain, 2, "f").WinParams), (std::vector<std::string>{"1.0", "2.0", "3.0", "4.0"}));
-  EXPECT_EQ(FirstColumn(ParseCourseParams(plain, 3, "f").WinParams), (std::vector<std::string>{"5.0", "6.0", "7.0", "8.0"}));
+  EXPECT_EQ(FirstColumn(ParseCourseParams(plain, 0, "f").WinParams),
+            (std::vector<std::string>{"1.0", "2.0", "3.0", "4.0"}));
+  EXPECT_EQ(FirstColumn(ParseCourseParams(plain, 2, "f").WinParams),
+            (std::vector<std::string>{"1.0", "2.0", "3.0", "4.0"}));
+  EXPECT_EQ(FirstColumn(ParseCourseParams(plain, 3, "f").WinParams),
+            (std::vector<std::string>{"5.0", "6.0", "7.0", "8.0"}));
 }
 
 TEST(ParseCourseParams, ColumnValuesAndReplacements) {
@@ -92,7 +99,12 @@ TEST(ParseCourseParams, ColumnValuesAndReplacements) {
        {"6.1", "1.0", "3.0", "5.0"},
        {"9.2", "2.0", "4.0", "6.0"}},
       {"29 cases take groups 4 and 5 unchanged when they have enough",
-       {{"6", "9", "29"}, {"1", "2", "0"}, {"3", "4", "-5"}, {"5", "6", "10"}, {"7.3", "8.4", "40"}, {"2.2", "3.3", "30"}},
+       {{"6", "9", "29"},
+        {"1", "2", "0"},
+        {"3", "4", "-5"},
+        {"5", "6", "10"},
+        {"7.3", "8.4", "40"},
+        {"2.2", "3.3", "30"}},
        {"7.3", "7.3", "7.3", "2.2"},
        {"8.4", "8.4", "8.4", "3.3"}},
       {"a small replacement group gives two thirds, never below 1.0",
@@ -100,7 +112,11 @@ TEST(ParseCourseParams, ColumnValuesAndReplacements) {
        {"6.0", "6.0", "6.0", "1.0"},
        {"1.0", "1.0", "1.0", "4.0"}},
       {"halves round away from zero on the written value",
-       {{"0.25", "1.45", "30"}, {"2.675", "12.34", "30"}, {"7", "-0.25", "30"}, {"0.05", "0.04", "30"}, {"", "", "0"},
+       {{"0.25", "1.45", "30"},
+        {"2.675", "12.34", "30"},
+        {"7", "-0.25", "30"},
+        {"0.05", "0.04", "30"},
+        {"", "", "0"},
         {"", "", "0"}},
        {"0.3", "2.7", "7.0", "0.1"},
        {"1.5", "12.3", "-0.3", "0.0"}},
@@ -132,8 +148,7 @@ TEST(ParseCourseParams, MalformedUsedLineStopsWithTheMessage) {
       {"a case count with a fraction", Line({ok, ok, {"1", "1", "30.5"}, ok, ok, ok})},
       {"an empty case count", Line({ok, ok, ok, ok, ok, {"1", "1", ""}})},
       {"a case count that is text", Line({{"1", "1", "3O"}, ok, ok, ok, ok, ok})},
-      {"a needed replacement value that is no number",
-       Line({{"1", "1", "3"}, ok, ok, ok, {"x", "1", "12"}, ok})},
+      {"a needed replacement value that is no number", Line({{"1", "1", "3"}, ok, ok, ok, {"x", "1", "12"}, ok})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -11,10 +11,10 @@
 namespace orvane {
 namespace {
 
-using test::PastRunBlock;
 using std::chrono::day;
 using std::chrono::month;
 using std::chrono::year;
+using test::PastRunBlock;
 
 std::string Sjis(std::string_view utf8) { return ToCp932(utf8); }
 
@@ -60,17 +60,28 @@ TEST(EvaluatePastRuns, StyleAndDistanceChange) {
       {"3 then 1", {Corner("03"), Corner("01")}, "逃げ", "同距離", {true, true, false}},
       {"5 then 12", {Corner("05"), Corner("12")}, "追込", "同距離", {true, true, false}},
       {"a negative position counts as other", {Corner("-1"), Corner("05")}, "追込", "同距離", {true, true, false}},
-      {"the third non-zero position is not read", {Corner("01"), Corner("02"), Corner("15")}, "逃げ", "同距離",
+      {"the third non-zero position is not read",
+       {Corner("01"), Corner("02"), Corner("15")},
+       "逃げ",
+       "同距離",
        {true, true, true}},
       {"ダ last time", {Corner("03").Dirt()}, "先行", "別ﾄﾗｯｸ", {true, false, false}},
       {"longer last time", {Corner("03").Distance(1800)}, "先行", "短縮", {true, false, false}},
       {"shorter last time", {Corner("03").Distance(1400)}, "先行", "延長", {true, false, false}},
       {"no surface leaves the change to the next run",
-       {Corner("03").Put(1180, " "), Corner("03").Distance(1800)}, "先行", "短縮", {true, true, false}},
+       {Corner("03").Put(1180, " "), Corner("03").Distance(1800)},
+       "先行",
+       "短縮",
+       {true, true, false}},
       {"skipped runs: other course, no finish, 障",
-       {Corner("01").Course("10"), Corner("01").Finish("00"), Corner("01").Obstacle(), Corner("07").Distance(1200)}, "差し",
-       "延長", {false, false, false}},
-      {"a finish that is no number is skipped", {Corner("01").Finish("AB"), Corner("05")}, "差し", "同距離",
+       {Corner("01").Course("10"), Corner("01").Finish("00"), Corner("01").Obstacle(), Corner("07").Distance(1200)},
+       "差し",
+       "延長",
+       {false, false, false}},
+      {"a finish that is no number is skipped",
+       {Corner("01").Finish("AB"), Corner("05")},
+       "差し",
+       "同距離",
        {false, true, false}},
   };
   for (const auto& c : cases) {
@@ -145,8 +156,7 @@ TEST(PastRunText, Pieces) {
       {"998 is no margin", PastRunBlock().Put(1446, "998"), "ｱｲﾃﾑ<BR>"},
       {"blank margin", PastRunBlock().Put(1446, "   "), "ｱｲﾃﾑ<BR>"},
       {"opponent cut to 8 bytes", PastRunBlock().PutText(1581, "ｱｲｳｴｵｶｷｸｹ", 18), " ｱｲｳｴｵｶｷｸ(0.3)"},
-      {"opponent not cut inside a character", PastRunBlock().PutText(1581, "アイウ漢字漢", 18),
-       " ｱｲｳ漢字(0.3)"},
+      {"opponent not cut inside a character", PastRunBlock().PutText(1581, "アイウ漢字漢", 18), " ｱｲｳ漢字(0.3)"},
       {"blank split times", PastRunBlock().Put(1449, "      ").Put(1192, " "), "<BR>前--.-後--.- ["},
       {"uncounted run's corners are plain", PastRunBlock().Finish("00").Corners("01", "41", "40", "05"),
        "[ 1-①-　 5] 16ﾄ"},

@@ -100,9 +100,8 @@ TEST(HorseDetails, RecordLabelsCountFirstsSecondsThirdsAndUnplaced) {
   } cases[] = {
       {L::lbl1, " 12  3  0  0"},  // career counts, read leniently
       {L::lbl2, " 11  2  3  5"},  // turf right- and left-handed summed
-      {L::lbl6, "  1  2  3  4"},  {L::lbl7, " 10  0  0  1"},  {L::lbl1000, "  1  0  0  0"},
-      {L::lbl2400d, "  0  0  0 12"}, {L::lbl3, kNoRecord},       {L::lbl10, kNoRecord},
-      {L::lbl1200, kNoRecord},
+      {L::lbl6, "  1  2  3  4"}, {L::lbl7, " 10  0  0  1"}, {L::lbl1000, "  1  0  0  0"}, {L::lbl2400d, "  0  0  0 12"},
+      {L::lbl3, kNoRecord},      {L::lbl10, kNoRecord},     {L::lbl1200, kNoRecord},
   };
   for (const auto& c : cases) EXPECT_EQ(details[c.label], c.text) << DetailLabelName(c.label);
 }
@@ -112,11 +111,24 @@ TEST(HorseDetails, RecordLabelGroups) {
     int group;
     std::vector<DetailLabel> labels;  // the labels showing the group
   } cases[] = {
-      {2, {L::lbl2, L::lbl6}},   {3, {L::lbl2, L::lbl7}},   {4, {L::lbl3, L::lbl8}},  {5, {L::lbl3, L::lbl9}},
-      {6, {L::lbl10}},           {10, {L::lbl4}},           {11, {L::lbl4}},          {14, {L::lbl5}},
-      {15, {L::lbl5}},           {21, {L::lbl1200}},        {27, {L::lbl2400}},       {28, {L::lbl1000d}},
-      {34, {L::lbl2200d}},       {0, {}},                   {7, {}},                  {13, {}},
-      {16, {}},                  {19, {}},
+      {2, {L::lbl2, L::lbl6}},
+      {3, {L::lbl2, L::lbl7}},
+      {4, {L::lbl3, L::lbl8}},
+      {5, {L::lbl3, L::lbl9}},
+      {6, {L::lbl10}},
+      {10, {L::lbl4}},
+      {11, {L::lbl4}},
+      {14, {L::lbl5}},
+      {15, {L::lbl5}},
+      {21, {L::lbl1200}},
+      {27, {L::lbl2400}},
+      {28, {L::lbl1000d}},
+      {34, {L::lbl2200d}},
+      {0, {}},
+      {7, {}},
+      {13, {}},
+      {16, {}},
+      {19, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.group);
@@ -144,8 +156,8 @@ TEST(HorseDetails, TwoPastRunsFillTheBottomRows) {
 TEST(HorseDetails, PastRunColumns) {
   const PastRunRow row = LatestRow(PastRunBlock().RaceName("ダービー").Going("0").BodyWeight("480"));
   const std::vector<std::string> expected = {
-      "中山07/04/15", "ダービー", "1000万", "芝1600M良", "1.34.5", "16頭", " 2人", " 3着",
-      "騎手",         "56.0",     "M35.2-34.1", " 3- 3- 3- 3　　", "480k", " 5番", "0.3", "アイテム",
+      "中山07/04/15", "ダービー", "1000万",     "芝1600M良",       "1.34.5", "16頭", " 2人", " 3着",
+      "騎手",         "56.0",     "M35.2-34.1", " 3- 3- 3- 3　　", "480k",   " 5番", "0.3",  "アイテム",
   };
   for (size_t c = 0; c < expected.size(); ++c) EXPECT_EQ(row.Cells[c], Sjis(expected[c])) << "column " << c + 1;
   EXPECT_EQ(row.Kind, RowKind::Normal);
@@ -184,10 +196,8 @@ TEST(HorseDetails, PastRunCellRules) {
       {"popularity 31 stays", PastRunBlock().Popularity("31"), Col::Popularity, "31人"},
       {"blank carried weight", PastRunBlock().Carried("  ", " "), Col::Carried, ""},
       {"handicap", PastRunBlock().WeightCondition("02").Carried("55", "0"), Col::Carried, "H55.0"},
-      {"corners and lane", PastRunBlock().Corners("05", "04", "03", "02").Lane("2"), Col::Corners,
-       " 5- 4- 3- 2中　"},
-      {"circled corners", PastRunBlock().Corners("00", "41", "40", "52").Lane("9"), Col::Corners,
-       "   ①-　⑫　　"},
+      {"corners and lane", PastRunBlock().Corners("05", "04", "03", "02").Lane("2"), Col::Corners, " 5- 4- 3- 2中　"},
+      {"circled corners", PastRunBlock().Corners("00", "41", "40", "52").Lane("9"), Col::Corners, "   ①-　⑫　　"},
       {"accident at a corner", PastRunBlock().Corners("03", "31", "  ", "  ").Lane("0"), Col::Corners,
        " 3-落      最内"},
       {"no first furlongs", PastRunBlock().FurlongTimes("   ", "341"), Col::Pace, "M34.1"},
@@ -272,7 +282,8 @@ TEST(HorseDetails, StrictFieldFailureKeepsWhatWasNotReached) {
 
 TEST(HorseDetails, MainPrizeFailureComesAfterTheTotal) {
   HorseDetails details = Filled(FullHorse());
-  ASSERT_FALSE(FillHorseDetails(details, HorseRecord().Prizes("00000000x0", "0000020000", "0000030000").str(), kSexAgeCoat));
+  ASSERT_FALSE(
+      FillHorseDetails(details, HorseRecord().Prizes("00000000x0", "0000020000", "0000030000").str(), kSexAgeCoat));
   EXPECT_EQ(details[L::lblSouSyokin], Sjis("5万円"));
   EXPECT_EQ(details[L::lblHonSyokin], Sjis("0万円"));  // the previous horse's
   EXPECT_EQ(details[L::lblTiti], Sjis("チチ"));
@@ -289,7 +300,7 @@ TEST(HorseDetails, CornerThatIsNoNumberEndsTheFillAtItsRun) {
   EXPECT_EQ(result.error().filledLabels, kDetailLabels);
   EXPECT_EQ(details[L::lbl2400d], "  0  0  0 12");
   EXPECT_EQ(details.Rows[2][Col::Date], Sjis("福島07/04/15"));  // 3走前
-  EXPECT_EQ(details.Rows[1][Col::Pace], "M35.2-34.1");       // 4走前, up to its corners
+  EXPECT_EQ(details.Rows[1][Col::Pace], "M35.2-34.1");          // 4走前, up to its corners
   EXPECT_EQ(details.Rows[1][Col::Corners], "");
   EXPECT_EQ(details.Rows[0][Col::Date], "");  // 5走前, not reached
 }
@@ -297,11 +308,12 @@ TEST(HorseDetails, CornerThatIsNoNumberEndsTheFillAtItsRun) {
 TEST(HorseDetails, LinesNameEveryLabelInOrderThenTheRows) {
   const HorseDetails details = Filled(FullHorse());
   const std::vector<std::string> names = {
-      "lblSeinen", "lblUmakigou", "lblSanti", "lblSeisansya", "lblBanusi", "lblChokyosi", "lblSouSyokin",
-      "lblHonSyokin", "lblTiti", "lblHaha", "lblHahaTiti", "lblHahaHaha", "lblKyakusitu", "lbl1", "lbl2", "lbl3",
-      "lbl4", "lbl5", "lbl6", "lbl7", "lbl8", "lbl9", "lbl10", "lbl1000", "lbl1200", "lbl1400", "lbl1600", "lbl1800",
-      "lbl2000", "lbl2200", "lbl2400", "lbl1000d", "lbl1200d", "lbl1400d", "lbl1600d", "lbl1800d", "lbl2000d",
-      "lbl2200d", "lbl2400d"};
+      "lblSeinen",    "lblUmakigou", "lblSanti", "lblSeisansya", "lblBanusi",   "lblChokyosi",  "lblSouSyokin",
+      "lblHonSyokin", "lblTiti",     "lblHaha",  "lblHahaTiti",  "lblHahaHaha", "lblKyakusitu", "lbl1",
+      "lbl2",         "lbl3",        "lbl4",     "lbl5",         "lbl6",        "lbl7",         "lbl8",
+      "lbl9",         "lbl10",       "lbl1000",  "lbl1200",      "lbl1400",     "lbl1600",      "lbl1800",
+      "lbl2000",      "lbl2200",     "lbl2400",  "lbl1000d",     "lbl1200d",    "lbl1400d",     "lbl1600d",
+      "lbl1800d",     "lbl2000d",    "lbl2200d", "lbl2400d"};
   const std::vector<std::string> lines = DetailLabelLines(details);
   ASSERT_EQ(lines.size(), names.size());
   for (size_t k = 0; k < names.size(); ++k) {

@@ -77,7 +77,7 @@ class UserPopularityFileTest : public ::testing::Test {
   std::string ReadRaw() const { return ReadFileBytes(File()).value(); }
 
   const fs::path root_ = test::ProcessTempFolder() /
-                        ("popularity_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                         ("popularity_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   const ProgramFolder folder_{root_};
   RaceSummary race_;
 };

@@ -24,13 +24,19 @@ TEST(RestBorder, MoreThanThreeMonthsBeforeTheNextDate) {
   };
   const Date today = D(2007, 6, 1);
   const Case cases[] = {
-      {"exactly three months is no rest", D(2007, 5, 20), {D(2007, 2, 20), D(2006, 11, 20), D(2006, 8, 20)},
+      {"exactly three months is no rest",
+       D(2007, 5, 20),
+       {D(2007, 2, 20), D(2006, 11, 20), D(2006, 8, 20)},
        {false, false, false}},
       {"one day more is", D(2007, 5, 20), {D(2007, 2, 19), D(2006, 11, 19), D(2006, 8, 18)}, {true, false, true}},
       {"month end", D(2007, 5, 1), {D(2007, 1, 31), D(2006, 10, 31), D(2006, 7, 30)}, {true, false, true}},
-      {"a missing run date counts as today", D(2007, 5, 20), {std::nullopt, D(2006, 1, 1), std::nullopt},
+      {"a missing run date counts as today",
+       D(2007, 5, 20),
+       {std::nullopt, D(2006, 1, 1), std::nullopt},
        {false, true, false}},
-      {"a missing race date counts as today", std::nullopt, {D(2007, 2, 28), std::nullopt, std::nullopt},
+      {"a missing race date counts as today",
+       std::nullopt,
+       {D(2007, 2, 28), std::nullopt, std::nullopt},
        {true, false, false}},
   };
   for (const auto& c : cases) {

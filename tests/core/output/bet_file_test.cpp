@@ -43,7 +43,8 @@ TEST_F(BetFileTest, RaceWithoutMarksGivesAnEmptyFileInPlaceOfTheOld) {
 
 TEST_F(BetFileTest, UnwritableFolderIsReported) {
   const MarkHorses marks{2, 10, 5, 1, 7, 3};
-  const auto result = WriteBetFile(dir_ / "missing" / "kaime.kmi", kHeader, marks, BuildBets(marks, kTrioPattern, "02"));
+  const auto result =
+      WriteBetFile(dir_ / "missing" / "kaime.kmi", kHeader, marks, BuildBets(marks, kTrioPattern, "02"));
   ASSERT_FALSE(result);
   EXPECT_FALSE(result.error().empty());
 }

@@ -103,7 +103,8 @@ TEST_F(DayFilesTest, MalformedParameterFileIsNoticedForEachRaceAndTheRunCarriesO
   const auto lines = BulkBetFileLines(session_, hooks);
   ASSERT_TRUE(lines);
   EXPECT_TRUE(lines->empty()) << "no race has marks without its parameters";
-  EXPECT_THAT(notices, ElementsAre("04S1600.datが不正です。処理を中止します。", "04S1600.datが不正です。処理を中止します。"));
+  EXPECT_THAT(notices,
+              ElementsAre("04S1600.datが不正です。処理を中止します。", "04S1600.datが不正です。処理を中止します。"));
 }
 
 TEST_F(DayFilesTest, RaceThatCannotBeComputedLeavesTheFileAsItWas) {

@@ -1,7 +1,6 @@
 #include "core/output/newsletter_day.hpp"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,9 +20,8 @@ constexpr Date kToday{std::chrono::year(2007), std::chrono::month(5), std::chron
 class NewsletterDayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(::testing::TempDir()) /
-            ("newsletter_day_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = fs::path(::testing::TempDir()) / ("newsletter_day_" + std::to_string(::getpid()) + "_" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     fs::create_directories(root_ / "day");
     fs::create_directories(root_ / "shown");
@@ -78,7 +76,8 @@ TEST_F(NewsletterDayTest, AnAbortStillWritesThePagesAndRestoresTheRace) {
   DayRunHooks hooks;
   hooks.Continue = [](int done, int) { return done < 1; };
   std::vector<int> gauge;
-  const auto outcome = WriteDayNewsletter(session, root_ / "day", hooks, [&](int percent) { gauge.push_back(percent); });
+  const auto outcome =
+      WriteDayNewsletter(session, root_ / "day", hooks, [&](int percent) { gauge.push_back(percent); });
   ASSERT_TRUE(outcome) << outcome.error();
   EXPECT_TRUE(outcome->Aborted);
   EXPECT_EQ(outcome->Files.size(), 3u) << "the later pages keep their menus";

@@ -128,7 +128,8 @@ struct HandRace {
 
 constexpr MarkHorses kMarks{12, 3, 7, 1, 15, 9};
 
-const char* const kTitleLine = "<SPAN CLASS=\"small\">東京11R 3歳以上1000万下<BR>サンプルステークス 芝1600m<BR>逃げ頭数⇒1頭</SPAN><BR><BR>";
+const char* const kTitleLine =
+    "<SPAN CLASS=\"small\">東京11R 3歳以上1000万下<BR>サンプルステークス 芝1600m<BR>逃げ頭数⇒1頭</SPAN><BR><BR>";
 
 std::string Card(const std::string& heading, const std::vector<std::string>& rows) {
   std::string text =
@@ -149,8 +150,9 @@ std::string EmptyRunnerTable() {
          "</TD>\r\n</TR>\r\n</TABLE>\r\n</TD>\r\n</TR>\r\n</TABLE>\r\n";
 }
 
-const std::string kSectionStart = "<TABLE CELLPADDING=\"0\" CELLSPACING=\"0\" BORDER=\"0\">\r\n<TR>\r\n<TD NOWRAP>\r\n" +
-                                  std::string(kTitleLine) + "\r\n";
+const std::string kSectionStart =
+    "<TABLE CELLPADDING=\"0\" CELLSPACING=\"0\" BORDER=\"0\">\r\n<TR>\r\n<TD NOWRAP>\r\n" + std::string(kTitleLine) +
+    "\r\n";
 
 TEST(RaceHtml, PatternThreeHasBothFormationCards) {
   const std::string expected =
@@ -170,11 +172,12 @@ TEST(RaceHtml, PatternThreeHasBothFormationCards) {
 
 TEST(RaceHtml, PatternTwoListsTheSecondFormationWithOtherHorsesFirst) {
   const std::string text = Utf8Text(RaceHtml(HandRace{"12", kMarks, kFormationsB1B2, {}}.View()));
-  EXPECT_THAT(text, HasSubstr(Card("3連単(フォーメーション) 20点", {"1着⇒12", "2着⇒3・7・1・15・9", "3着⇒3・7・1・15・9"})));
-  EXPECT_THAT(text, HasSubstr("<TD WIDTH=\"162\" VALIGN=\"TOP\">\r\n" +
-                              Card("3連単(フォーメーション) 20点",
-                                   {"1着⇒3・7・1・15・9", "2着⇒12", "3着⇒3・7・1・15・9"}) +
-                              "</TD>\r\n</TR>"));
+  EXPECT_THAT(text,
+              HasSubstr(Card("3連単(フォーメーション) 20点", {"1着⇒12", "2着⇒3・7・1・15・9", "3着⇒3・7・1・15・9"})));
+  EXPECT_THAT(text,
+              HasSubstr("<TD WIDTH=\"162\" VALIGN=\"TOP\">\r\n" +
+                        Card("3連単(フォーメーション) 20点", {"1着⇒3・7・1・15・9", "2着⇒12", "3着⇒3・7・1・15・9"}) +
+                        "</TD>\r\n</TR>"));
 }
 
 TEST(RaceHtml, RaceEightOrLessIsTrioWithoutSecondFormationCard) {
@@ -207,7 +210,8 @@ TBachu Runner(const char* name, bool withPoints) {
 }
 
 TEST(RunnerTable, CellsTakeThePageStyleOfTheirColours) {
-  const RaceView view = HandRace{"11", {}, kFormationA, {{"1", Runner("イチ", true)}, {"5", Runner("ゴ", false)}}}.View();
+  const RaceView view =
+      HandRace{"11", {}, kFormationA, {{"1", Runner("イチ", true)}, {"5", Runner("ゴ", false)}}}.View();
   const Lines table = RunnerTableLines(view);
   EXPECT_EQ(Utf8Text(table),
             "</style>\r\n" + std::string(kTableStart) + "\r\n" + kHeadingRow +
@@ -242,15 +246,16 @@ TEST(RunnerTable, BracketCellsByNumber) {
 
 TEST(RunnerTable, ExportNumbersStylesInOrderOfFirstUse) {
   const Lines exported = NewsletterGridExport({NewsletterRowCells("5", 1, Runner("ゴ", false), 99, true)});
-  EXPECT_THAT(Lines(exported.begin(), exported.begin() + 6),
-              ElementsAre("<style>", Sjis(kHeadingStyleLine),
-                          Sjis(".c1 {background-color: #FFFFFF;color: #000000;font-size:9pt;font-family: ＭＳ Ｐゴシック;"
-                               "vertical-align: middle}"),
-                          Sjis(".c2 {background-color: #FFFF00;color: #000000;font-size:9pt;font-family: ＭＳ Ｐゴシック;"
-                               "vertical-align: middle}"),
-                          Sjis(".c3 {background-color: #DDDDDD;color: #000000;font-size:9pt;font-family: ＭＳ Ｐゴシック;"
-                               "vertical-align: middle}"),
-                          "</style>"));
+  EXPECT_THAT(
+      Lines(exported.begin(), exported.begin() + 6),
+      ElementsAre("<style>", Sjis(kHeadingStyleLine),
+                  Sjis(".c1 {background-color: #FFFFFF;color: #000000;font-size:9pt;font-family: ＭＳ Ｐゴシック;"
+                       "vertical-align: middle}"),
+                  Sjis(".c2 {background-color: #FFFF00;color: #000000;font-size:9pt;font-family: ＭＳ Ｐゴシック;"
+                       "vertical-align: middle}"),
+                  Sjis(".c3 {background-color: #DDDDDD;color: #000000;font-size:9pt;font-family: ＭＳ Ｐゴシック;"
+                       "vertical-align: middle}"),
+                  "</style>"));
 }
 
 TEST(RunnerTable, MatchingReplacesEachGridClassOnceAndKeepsUnmatchedOnes) {
@@ -277,9 +282,10 @@ TEST(NewsletterPage, FragmentsAreFollowedByAnEmptyLine) {
   const std::string text = CrLfText(expected) + "\r\n" +
                            "<DIV ID=\"result\">\r\n<HR align=\"left\" width=\"600\" size=\"1\">\r\n<BR>\r\n" +
                            "<a name=\"a1\"></a>\r\n" + Sjis(kSectionStart + EmptyRunnerTable()) + "\r\n" +
-                           Sjis("<BR><HR align=\"left\" width=\"600\" size=\"1\"><TABLE WIDTH=\"600\" BORDER=\"0\" "
-                                "CELLSPACING=\"0\" CELLPADDING=\"0\"><TR><TD ALIGN=\"RIGHT\"><font size=\"2\">"
-                                "<a href=\"#a0\">トップメニュー</a></font></TD></TR></TABLE><BR>\r\n") +
+                           Sjis(
+                               "<BR><HR align=\"left\" width=\"600\" size=\"1\"><TABLE WIDTH=\"600\" BORDER=\"0\" "
+                               "CELLSPACING=\"0\" CELLPADDING=\"0\"><TR><TD ALIGN=\"RIGHT\"><font size=\"2\">"
+                               "<a href=\"#a0\">トップメニュー</a></font></TD></TR></TABLE><BR>\r\n") +
                            "</DIV>\r\n</BODY>\r\n</HTML>\r\n\r\n";
   EXPECT_EQ(CrLfText(lines), text);
 }

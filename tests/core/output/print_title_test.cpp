@@ -12,7 +12,8 @@ namespace {
 std::string Sjis(std::string_view utf8) { return ToCp932(utf8); }
 std::string Blanks(size_t n) { return std::string(n, ' '); }
 
-const std::string kTitleLines = Sjis("東京11R 3歳以上1000万下\r\nサンプルステークス 芝1600m\r\n\r\n逃げ頭数⇒2頭\r\n\r\n");
+const std::string kTitleLines =
+    Sjis("東京11R 3歳以上1000万下\r\nサンプルステークス 芝1600m\r\n\r\n逃げ頭数⇒2頭\r\n\r\n");
 
 RaceView View(std::string_view raceNumber, const MarkHorses& marks, int pattern) {
   RaceView view;
@@ -39,10 +40,10 @@ TEST(PrintTitle, RaceWithoutMarksHasOnlyTheFiveTitleLines) {
 }
 
 TEST(PrintTitle, RaceEightOrLessIsTrioWithoutRightCells) {
-  const std::string expected = kTitleLines + QuinellaAndExactaLines() +                        //
+  const std::string expected = kTitleLines + QuinellaAndExactaLines() +                     //
                                Sjis("3連複(ﾌｫｰﾒｰｼｮﾝ) 買い目数16点") + Blanks(4) + "\r\n" +  //
-                               Sjis("1着⇒12・3") + Blanks(22) + "\r\n" +                      //
-                               Sjis("2着⇒12・3・7・1・15・9") + Blanks(9) + "\r\n" +          //
+                               Sjis("1着⇒12・3") + Blanks(22) + "\r\n" +                    //
+                               Sjis("2着⇒12・3・7・1・15・9") + Blanks(9) + "\r\n" +        //
                                Sjis("3着⇒12・3・7・1・15・9") + Blanks(9);
   EXPECT_EQ(PrintTitleText(View("08", kMarks, kTrioPattern)), expected);
 }
@@ -58,18 +59,16 @@ TEST(PrintTitle, RightCellsNeedTheFourthCardAndARaceAfterTheEighth) {
 }
 
 TEST(PrintTitle, FourthCardFillsTheRightCellsOfLinesTenToThirteen) {
-  const std::string pattern3 = kTitleLines + QuinellaAndExactaLines() +
-                               Sjis("3連単(ﾌｫｰﾒｰｼｮﾝ) 買い目数40点") + Blanks(4) +
-                               Sjis("3連単(ﾌｫｰﾒｰｼｮﾝ) 買い目数20点") + Blanks(4) + "\r\n" +
+  const std::string pattern3 = kTitleLines + QuinellaAndExactaLines() + Sjis("3連単(ﾌｫｰﾒｰｼｮﾝ) 買い目数40点") +
+                               Blanks(4) + Sjis("3連単(ﾌｫｰﾒｰｼｮﾝ) 買い目数20点") + Blanks(4) + "\r\n" +
                                Sjis("1着⇒12・3") + Blanks(22) + Sjis("1着⇒3・7・1・15・9") + Blanks(13) + "\r\n" +
                                Sjis("2着⇒12・3・7・1・15・9") + Blanks(9) + Sjis("2着⇒12") + Blanks(25) + "\r\n" +
                                Sjis("3着⇒12・3・7・1・15・9") + Blanks(9) + Sjis("3着⇒3・7・1・15・9") + Blanks(13);
   EXPECT_EQ(PrintTitleText(View("11", kMarks, kFormationsAB2)), pattern3);
 
-  const std::string pattern2 = kTitleLines + QuinellaAndExactaLines() +
-                               Sjis("3連単(ﾌｫｰﾒｰｼｮﾝ) 買い目数20点") + Blanks(4) +
-                               Sjis("3連単(ﾌｫｰﾒｰｼｮﾝ) 買い目数20点") + Blanks(4) + "\r\n" +
-                               Sjis("1着⇒12") + Blanks(25) + Sjis("1着⇒3・7・1・15・9") + Blanks(13) + "\r\n" +
+  const std::string pattern2 = kTitleLines + QuinellaAndExactaLines() + Sjis("3連単(ﾌｫｰﾒｰｼｮﾝ) 買い目数20点") +
+                               Blanks(4) + Sjis("3連単(ﾌｫｰﾒｰｼｮﾝ) 買い目数20点") + Blanks(4) + "\r\n" + Sjis("1着⇒12") +
+                               Blanks(25) + Sjis("1着⇒3・7・1・15・9") + Blanks(13) + "\r\n" +
                                Sjis("2着⇒3・7・1・15・9") + Blanks(13) + Sjis("2着⇒12") + Blanks(25) + "\r\n" +
                                Sjis("3着⇒3・7・1・15・9") + Blanks(13) + Sjis("3着⇒3・7・1・15・9") + Blanks(13);
   EXPECT_EQ(PrintTitleText(View("12", kMarks, kFormationsB1B2)), pattern2);
@@ -79,8 +78,7 @@ TEST(PrintTitle, AxisNumbersAreRightAlignedAndLongCellsAreNotCut) {
   RaceView view = View("11", {5, 10, 0, 0, 0, 0}, kFormationA);
   view.Bets.Panel.LabelText[9] = Sjis("あいうえおかきくけこさしすせそたち");  // 34 bytes
   const std::string text = PrintTitleText(view);
-  EXPECT_NE(text.find("\r\n" + Sjis(" 5軸⇒10") + Blanks(24) + Sjis(" 5軸⇒10") + Blanks(24) + "\r\n"),
-            std::string::npos)
+  EXPECT_NE(text.find("\r\n" + Sjis(" 5軸⇒10") + Blanks(24) + Sjis(" 5軸⇒10") + Blanks(24) + "\r\n"), std::string::npos)
       << ToUtf8(text);
   EXPECT_NE(text.find("\r\n" + Sjis("10軸⇒") + Blanks(26) + Sjis("10軸⇒あいうえおかきくけこさしすせそたち") + "\r\n"),
             std::string::npos)

@@ -1,7 +1,6 @@
 #include "core/race/map_points.hpp"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -135,7 +134,8 @@ TEST(RunnerColours, TablesByRunnerCount) {
       {18, 14, "#FFAA00"}, {18, 15, "#FFCC99"}, {18, 16, "#FF33FF"}, {18, 18, "#DD00DD"},
   };
   for (const auto& e : entries) {
-    EXPECT_EQ(RunnerColours(e.runners)[static_cast<size_t>(e.horse - 1)].Hex(), e.colour) << e.runners << " " << e.horse;
+    EXPECT_EQ(RunnerColours(e.runners)[static_cast<size_t>(e.horse - 1)].Hex(), e.colour)
+        << e.runners << " " << e.horse;
   }
 
   const std::vector<Rgb> sixteen = RunnerColours(16), seventeen = RunnerColours(17);

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -34,9 +33,8 @@ constexpr Date kToday{std::chrono::year(2007), std::chrono::month(5), std::chron
 class RaceSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(::testing::TempDir()) /
-            ("race_session_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = fs::path(::testing::TempDir()) / ("race_session_" + std::to_string(::getpid()) + "_" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     test::WriteTestRaceDay(root_);
     session_ = RaceSession(ProgramFolder(root_), [] { return kToday; });
@@ -121,7 +119,7 @@ TEST_F(RaceSessionTest, ARaceWithoutMarksCarriesTheFormationPatternOn) {
     int pattern;
   };
   // Race 1 has no marks: it keeps whatever pattern the race before it left.
-  const Step steps[] = {{1, kTrioPattern}, {2, kFormationA}, {1, kFormationA},
+  const Step steps[] = {{1, kTrioPattern},    {2, kFormationA},     {1, kFormationA},
                         {0, kFormationsB1B2}, {1, kFormationsB1B2}, {2, kFormationA}};
   int previous = kTrioPattern;
   for (const Step& step : steps) {
@@ -144,10 +142,10 @@ TEST_F(RaceSessionTest, HeaderClicksSortTheRowsAndASecondClickGoesBack) {
   };
   const Click clicks[] = {
       {kPopularityColumn, true, SortType::Popularity, {2, 4, 1, 6, 3, 5}},
-      {kBracketColumn, false, SortType::Popularity, {2, 4, 1, 6, 3, 5}},   // no sort: nothing changes
+      {kBracketColumn, false, SortType::Popularity, {2, 4, 1, 6, 3, 5}},  // no sort: nothing changes
       {kPastRun1Column, false, SortType::Popularity, {2, 4, 1, 6, 3, 5}},
       {kPopularityColumn, true, SortType::HorseNumber, {1, 2, 3, 4, 5, 6}},  // second click
-      {kTotalPointsColumn, true, SortType::Total, {1, 2, 4, 6, 3, 5}},     // 15, 11, 10, 7, 2, 0
+      {kTotalPointsColumn, true, SortType::Total, {1, 2, 4, 6, 3, 5}},       // 15, 11, 10, 7, 2, 0
       {kMarkColumn, true, SortType::Mark, {1, 2, 4, 6, 3, 5}},
       {kHorseNumberColumn, true, SortType::HorseNumber, {1, 2, 3, 4, 5, 6}},
       {kHorseNumberColumn, true, SortType::HorseNumber, {1, 2, 3, 4, 5, 6}},  // stays on horse numbers

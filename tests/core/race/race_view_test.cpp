@@ -69,7 +69,7 @@ TEST_F(RaceViewTest, RaceWithParametersOddsAndMarks) {
     int popularity;
   } expected[] = {
       {"逃げ", "同距離", "SS", 6, 9, 3}, {"先行", "短縮", "S", 6, 5, 1}, {"差し", "同距離", "", 1, 1, 5},
-      {"追込", "別ﾄﾗｯｸ", "D", 4, 6, 2},  {"", "", "", 0, 0, 6},           {"逃げ", "延長", "M", 5, 2, 4},
+      {"追込", "別ﾄﾗｯｸ", "D", 4, 6, 2},  {"", "", "", 0, 0, 6},          {"逃げ", "延長", "M", 5, 2, 4},
   };
   for (size_t k = 0; k < 6; ++k) {
     SCOPED_TRACE(k + 1);
@@ -131,7 +131,7 @@ TEST_F(RaceViewTest, RaceWithoutParametersOrOdds) {
   EXPECT_EQ(view.MarkPositions, (std::vector<int>{99, 99, 99, 99}));
   EXPECT_EQ(view.Bets.Lists.FormationPattern, kFormationsB1B2);  // kept from the race before
   EXPECT_FALSE(view.Bets.Lists.HasBets());
-  const int empty[] = {kMarkColumn,     kTypeColumn,         kPopularityColumn,
+  const int empty[] = {kMarkColumn,      kTypeColumn,         kPopularityColumn,
                        kWinPointsColumn, kReturnPointsColumn, kTotalPointsColumn};
   for (const auto& row : view.Rows) {
     for (int c : empty) EXPECT_EQ(row.Cells[c], "") << c;

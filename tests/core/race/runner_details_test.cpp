@@ -1,7 +1,6 @@
 #include "core/race/runner_details.hpp"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
