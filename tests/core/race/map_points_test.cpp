@@ -1,19 +1,16 @@
 #include "core/race/map_points.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/data/cp932.hpp"
-#include "support/test_race_day.hpp"
+#include "support/computed_test_race_day.hpp"
 
 namespace orvane {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string Sjis(std::string_view utf8) { return ToCp932(utf8); }
 
@@ -155,26 +152,7 @@ TEST(MapLines, OneLinePerRunnerWithShortestCoordinates) {
   EXPECT_EQ(MapLines(points), expected);
 }
 
-class MapOfComputedRace : public ::testing::Test {
- protected:
-  void SetUp() override {
-    root_ = fs::path(::testing::TempDir()) / ("map_points_" + std::to_string(::getpid()));
-    fs::remove_all(root_);
-    test::WriteTestRaceDay(root_);
-    ASSERT_TRUE(card_.Load(root_).loaded);
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
-  RaceView Compute(int race) {
-    const Date today{std::chrono::year(2007), std::chrono::month(5), std::chrono::day(21)};
-    auto view = ComputeRace(card_, race, ProgramFolder(root_), false, 0, today);
-    EXPECT_TRUE(view.has_value());
-    return view.value_or(RaceView{});
-  }
-
-  fs::path root_;
-  RaceCard card_;
-};
+using MapOfComputedRace = test::ComputedTestRaceDay;
 
 TEST_F(MapOfComputedRace, FollowsTheRaceOnScreen) {
   const auto race0 = MapPoints(Compute(0), false);
