@@ -21,6 +21,7 @@
 #include "ui/bets/bet_details_window.hpp"
 #include "ui/output/progress_window.hpp"
 #include "ui/support/main_window_fixture.hpp"
+#include "ui/support/progress_watch.hpp"
 
 namespace orvane::ui::test {
 namespace {
@@ -28,26 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const QString kOverwriteQuestion = QStringLiteral("同名のファイルが存在します。上書きしてもよろしいですか？");
-
-// Calls `onShow` with the progress dialog each time one is shown.
-class ProgressWatch : public QObject {
- public:
-  explicit ProgressWatch(std::function<void(TfrmProgress&)> onShow) : onShow_(std::move(onShow)) {
-    qApp->installEventFilter(this);
-  }
-  ~ProgressWatch() override { qApp->removeEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      if (auto* progress = qobject_cast<TfrmProgress*>(object)) onShow_(*progress);
-    }
-    return false;
-  }
-
- private:
-  std::function<void(TfrmProgress&)> onShow_;
-};
 
 class ExportsTest : public MainWindowFixture {
  protected:

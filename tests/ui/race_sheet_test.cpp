@@ -14,9 +14,11 @@
 #include "core/race/race_session.hpp"
 #include "support/pdf_pages.hpp"
 #include "support/test_race_day.hpp"
+#include "ui/output/progress_window.hpp"
 #include "ui/sheet/day_sheet.hpp"
 #include "ui/sheet/sheet_printer.hpp"
 #include "ui/support/main_window_fixture.hpp"
+#include "ui/support/progress_watch.hpp"
 
 namespace orvane::ui {
 namespace {
@@ -218,8 +220,13 @@ TEST_F(PrintCommandTest, WithAPrinterThePrintDialogLeadsToThePrint) {
 }
 
 TEST_F(PrintCommandTest, TheDaySheetHasEveryRaceAndTheRaceOnScreenStays) {
+  bool progressShownWithTheWindowHidden = false;
+  const test::ProgressWatch watch([&](TfrmProgress&) { progressShownWithTheWindowHidden = !Window().isVisible(); });
   Desktop().fileToSave = HomeFile("day.pdf");
   Window().Execute(Command::RaceSheet);
+  EXPECT_TRUE(progressShownWithTheWindowHidden);
+  EXPECT_TRUE(Window().isVisible());
+  EXPECT_EQ(TfrmProgress::Instance(), nullptr);
   ASSERT_EQ(Desktop().saveRequests.size(), 1u);
   EXPECT_TRUE(Desktop().saveRequests[0].presetName.startsWith(QStringLiteral("ov")));
   EXPECT_TRUE(Desktop().saveRequests[0].presetName.endsWith(QStringLiteral(".pdf")));

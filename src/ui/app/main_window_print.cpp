@@ -1,11 +1,11 @@
 // TfrmOrvane: printing the race on screen and saving race sheets as PDF.
-#include <QApplication>
-#include <QCursor>
 #include <QPrinter>
 
 #include "core/output/day_files.hpp"
+#include "ui/app/batch_run.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/base/desktop.hpp"
+#include "ui/base/paths.hpp"
 #include "ui/base/text.hpp"
 #include "ui/sheet/day_sheet.hpp"
 #include "ui/sheet/sheet_printer.hpp"
@@ -64,7 +64,7 @@ void TfrmOrvane::SaveRaceSheet() {
   const QString path = TheDesktop().SaveFileName(
       this, PdfRequest(QStringLiteral("出馬表をPDFで保存"), Race() ? RaceSheetFileName(race.Summary) : QString()));
   if (path.isEmpty()) return;
-  ReportFailure(this, WriteSheetPdf(path.toStdString(), show3Sou_,
+  ReportFailure(this, WriteSheetPdf(PathFromQString(path), show3Sou_,
                                     [&](SheetPrinter& printer) -> std::expected<void, std::string> {
                                       printer.Print(race, session_.RowOrder());
                                       return {};
@@ -80,13 +80,14 @@ void TfrmOrvane::SaveDaySheet() {
       this, PdfRequest(QStringLiteral("全レースの出馬表をPDFで保存"),
                        QStringFromCp932(DayExportFileName(session_.Card().Summary(0), ".pdf"))));
   if (path.isEmpty()) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  DayRunHooks hooks;
-  hooks.Notice = [this](const std::string& message) { TheDesktop().Inform(this, QString::fromStdString(message)); };
-  const auto written = WriteDaySheetPdf(path.toStdString(), session_, hooks, show3Sou_);
-  QApplication::restoreOverrideCursor();
-  // The run computed the race on screen anew.
-  if (Race()) RenderRace();
+  abortRequested_ = false;
+  std::expected<void, std::string> written;
+  {
+    // Hidden windows and the progress dialog as for the export files; the
+    // race on screen is shown again when the run ends.
+    BatchRun batch(*this);
+    written = WriteDaySheetPdf(PathFromQString(path), session_, batch.Hooks(), show3Sou_);
+  }
   ReportFailure(this, written);
 }
 
