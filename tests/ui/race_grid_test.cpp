@@ -164,6 +164,15 @@ TEST_F(RaceGridTest, TheGridTakesTheKeyboardAndItsKeysMoveAndScroll) {
   EXPECT_EQ(Grid().indexWidget(Grid().currentIndex()), nullptr);
 }
 
+TEST_F(RaceGridTest, TheCursorFollowsItsHorseThroughASort) {
+  const RaceGridModel& model = Grid().Model();
+  Grid().setCurrentIndex(model.index(0, kHorseNameColumn));
+  const int horse = model.HorseNumberAt(0);
+  ClickHeader(kTotalPointsColumn);
+  ASSERT_NE(model.HorseNumberAt(0), horse) << "the sort must move the first horse";
+  EXPECT_EQ(model.HorseNumberAt(Grid().currentIndex().row()), horse);
+}
+
 TEST_F(RaceGridTest, SizesOfRowsColumnsAndTheThirdPastRun) {
   EXPECT_EQ(Grid().horizontalHeader()->height(), 18);
   EXPECT_EQ(Grid().rowHeight(0), 41);

@@ -37,19 +37,28 @@ void RaceGridModel::ArrangeRows(const std::vector<int>& horseNumbers) {
   emit layoutAboutToBeChanged();
   std::vector<ShownRow> arranged;
   arranged.reserve(rows_.size());
-  std::vector<bool> taken(rows_.size(), false);
+  std::vector<int> newRowOf(rows_.size(), -1);
+  const auto take = [&](size_t i) {
+    newRowOf[i] = static_cast<int>(arranged.size());
+    arranged.push_back(std::move(rows_[i]));
+  };
   for (const int horse : horseNumbers) {
     for (size_t i = 0; i < rows_.size(); ++i) {
-      if (taken[i] || rows_[i].data.HorseNumber != horse) continue;
-      arranged.push_back(std::move(rows_[i]));
-      taken[i] = true;
-      break;
+      if (newRowOf[i] < 0 && rows_[i].data.HorseNumber == horse) {
+        take(i);
+        break;
+      }
     }
   }
   for (size_t i = 0; i < rows_.size(); ++i) {
-    if (!taken[i]) arranged.push_back(std::move(rows_[i]));
+    if (newRowOf[i] < 0) take(i);
   }
   rows_ = std::move(arranged);
+  // The cursor and selection follow their horses to the rows they move to.
+  const QModelIndexList from = persistentIndexList();
+  QModelIndexList to;
+  for (const QModelIndex& index : from) to << this->index(newRowOf[static_cast<size_t>(index.row())], index.column());
+  changePersistentIndexList(from, to);
   emit layoutChanged();
 }
 
