@@ -2,13 +2,13 @@
 // the desktop program.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "core/data/cp932.hpp"
 #include "core/output/newsletter_day.hpp"
 #include "support/cli_runner.hpp"
+#include "support/temp_folder.hpp"
 #include "support/test_race_day.hpp"
 
 namespace orvane {
@@ -24,9 +24,7 @@ constexpr Date kToday{std::chrono::year(2007), std::chrono::month(5), std::chron
 class HtmlCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    base_ = fs::path(::testing::TempDir()) / ("cli_html_" + std::to_string(::getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(base_);
+    base_ = test::FolderForThisTest();
     fs::create_directories(base_ / "cli");
     fs::create_directories(base_ / "core");
     test::WriteTestRaceDay(base_ / "home");

@@ -2,7 +2,6 @@
 // through a temporary file.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "core/data/line_reader.hpp"
 #include "support/cli_runner.hpp"
 #include "support/pdf_pages.hpp"
+#include "support/temp_folder.hpp"
 #include "support/test_race_day.hpp"
 
 namespace orvane {
@@ -26,9 +26,7 @@ constexpr int kTestDayRaces = 3;
 class PdfCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    base_ = fs::path(::testing::TempDir()) / ("cli_pdf_" + std::to_string(::getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(base_);
+    base_ = test::FolderForThisTest();
     fs::create_directories(base_);
     test::WriteTestRaceDay(base_ / "home");
   }

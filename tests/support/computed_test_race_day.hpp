@@ -19,9 +19,7 @@ namespace orvane::test {
 class ComputedTestRaceDay : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = ProcessTempFolder() / (std::string(test->test_suite_name()) + "." + test->name());
-    std::filesystem::remove_all(root_);
+    root_ = FolderForThisTest();
     WriteTestRaceDay(root_);
     ASSERT_TRUE(card_.Load(root_).loaded);
   }

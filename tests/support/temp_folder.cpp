@@ -36,4 +36,13 @@ const std::filesystem::path& ProcessTempFolder() {
   return folder.Path();
 }
 
+std::filesystem::path FolderForThisTest() {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::filesystem::path folder =
+      ProcessTempFolder() / (std::string(test->test_suite_name()) + "." + test->name());
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
 }  // namespace orvane::test

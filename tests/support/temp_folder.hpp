@@ -8,4 +8,8 @@ namespace orvane::test {
 
 const std::filesystem::path& ProcessTempFolder();
 
+// A folder of the running test (suite and name) inside ProcessTempFolder(),
+// empty: whatever an earlier run left there is removed.
+std::filesystem::path FolderForThisTest();
+
 }  // namespace orvane::test

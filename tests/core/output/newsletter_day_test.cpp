@@ -1,12 +1,12 @@
 #include "core/output/newsletter_day.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "core/bets/formation.hpp"
 #include "core/data/line_reader.hpp"
+#include "support/temp_folder.hpp"
 #include "support/test_race_day.hpp"
 
 namespace orvane {
@@ -20,9 +20,7 @@ constexpr Date kToday{std::chrono::year(2007), std::chrono::month(5), std::chron
 class NewsletterDayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(::testing::TempDir()) / ("newsletter_day_" + std::to_string(::getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
+    root_ = test::FolderForThisTest();
     fs::create_directories(root_ / "day");
     fs::create_directories(root_ / "shown");
     test::WriteTestRaceDay(root_);

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -12,6 +11,7 @@
 #include "core/output/newsletter_pages.hpp"
 #include "core/output/race_html.hpp"
 #include "support/record_builders.hpp"
+#include "support/temp_folder.hpp"
 #include "support/test_race_day.hpp"
 
 namespace orvane {
@@ -29,9 +29,7 @@ constexpr Date kToday{std::chrono::year(2007), std::chrono::month(5), std::chron
 class NewsletterRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(::testing::TempDir()) / ("newsletter_run_" + std::to_string(::getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
+    root_ = test::FolderForThisTest();
     fs::create_directories(root_ / "out");
     folder_ = ProgramFolder(root_);
   }

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "core/engine/popularity.hpp"
 #include "core/race/grid_cells.hpp"
 #include "support/record_builders.hpp"
+#include "support/temp_folder.hpp"
 #include "support/test_race_day.hpp"
 
 namespace orvane {
@@ -33,9 +33,7 @@ constexpr Date kToday{std::chrono::year(2007), std::chrono::month(5), std::chron
 class RaceSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(::testing::TempDir()) / ("race_session_" + std::to_string(::getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
+    root_ = test::FolderForThisTest();
     test::WriteTestRaceDay(root_);
     session_ = RaceSession(ProgramFolder(root_), [] { return kToday; });
     ASSERT_TRUE(session_.LoadCard().loaded);
