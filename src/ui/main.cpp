@@ -6,12 +6,14 @@
 #include "ui/app/main_window.hpp"
 #include "ui/app/single_instance.hpp"
 #include "ui/app/startup.hpp"
+#include "ui/base/qt_texts.hpp"
 #include "ui/base/skin.hpp"
 
 int main(int argc, char** argv) {
   using namespace orvane::ui;
   QApplication app(argc, argv);
   IdentifyApplication();
+  TranslateQtTexts();
 
   // A second start raises the first instance's window and ends, without a word.
   SingleInstance instance;

@@ -7,10 +7,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <filesystem>
 
 #include "core/data/cp932.hpp"
 #include "ui/base/paths.hpp"
+#include "ui/base/qt_texts.hpp"
 #include "ui/base/screen.hpp"
 #include "ui/base/text.hpp"
 
@@ -44,6 +46,16 @@ TEST(PathsTest, AFileNamedInQtIsTheSameFileForTheCore) {
 TEST(ScreenTest, CentredIsHalfTheScreenLessHalfTheWindow) {
   const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
   EXPECT_EQ(CentredOnScreen(QSize(421, 165)), QPoint(screen.width() / 2 - 210, screen.height() / 2 - 82));
+}
+
+TEST(QtTextsTest, QtDialogsSpeakJapanese) {
+  QTranslator* translator = TranslateQtTexts();
+  ASSERT_NE(translator, nullptr) << "Qt's Japanese translation (qt6-translations-l10n) is missing";
+  EXPECT_NE(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Save As"));
+  EXPECT_NE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Print"));
+  // The other tests read Qt's own texts untranslated.
+  QCoreApplication::removeTranslator(translator);
+  delete translator;
 }
 
 }  // namespace
