@@ -1,10 +1,13 @@
 // Computing the race on screen (evaluation, parameter file, popularity,
-// marks, bets, grid texts) for the sample day: every race through the
-// session's batch run, with and without loading the day, and one 18-runner race.
+// marks, bets, grid texts): every race of the sample day and of a generated
+// 36-race day through the session's batch run, the sample day with its
+// loading, and one 18-runner race.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "common/bench_folder.hpp"
+#include "common/generated_day.hpp"
 #include "core/data/program_folder.hpp"
 #include "core/data/race_card.hpp"
 #include "core/race/race_session.hpp"
@@ -12,61 +15,94 @@
 
 namespace {
 namespace fs = std::filesystem;
+using namespace orvane::bench;
 
-const fs::path kSample = fs::path(ORVANE_SOURCE_DIR) / "sample";
-constexpr orvane::Date kToday{std::chrono::year(2026), std::chrono::month(5), std::chrono::day(24)};
-
-orvane::RaceCard LoadSample(benchmark::State& state) {
-  orvane::RaceCard card;
-  if (!card.Load(kSample).loaded) state.SkipWithError("the sample day is missing");
-  return card;
+orvane::RaceSession SessionOf(const fs::path& folder, orvane::Date today) {
+  return orvane::RaceSession(orvane::ProgramFolder(folder), [today] { return today; });
 }
 
-orvane::RaceSession SampleSession() {
-  return orvane::RaceSession(orvane::ProgramFolder(kSample), [] { return kToday; });
-}
-
-// Every race in turn, as the batch outputs compute them.
-int ComputeDay(orvane::RaceSession& session) {
-  int races = 0;
+// Every race in turn, as the batch outputs compute them; false when a race
+// showed no points (its parameter file is missing), which would leave out
+// part of the work.
+bool ComputeDay(orvane::RaceSession& session, int& races) {
+  bool everyRaceWithPoints = true;
+  races = 0;
   (void)session.RunDay({}, [&](const orvane::RaceView& view) {
     benchmark::DoNotOptimize(view);
+    everyRaceWithPoints = everyRaceWithPoints && view.ParamsLoaded;
     ++races;
   });
-  return races;
+  return everyRaceWithPoints;
 }
 
-void BM_ComputeSampleDay(benchmark::State& state) {
-  orvane::RaceSession session = SampleSession();
-  if (!session.LoadCard().loaded) state.SkipWithError("the sample day is missing");
+void ComputeEveryRace(benchmark::State& state, const fs::path& folder, orvane::Date today) {
+  orvane::RaceSession session = SessionOf(folder, today);
+  if (!session.LoadCard().loaded) {
+    state.SkipWithError("the race day did not load");
+    return;
+  }
   int races = 0;
-  for (auto _ : state) races = ComputeDay(session);
+  for (auto _ : state) ComputeDay(session, races);
   state.counters["races"] = races;
   state.counters["per_race"] = benchmark::Counter(static_cast<double>(races) * static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+// The sample day as the import leaves it in a program folder.
+class ImportedSampleDay {
+ public:
+  explicit ImportedSampleDay(benchmark::State& state) {
+    if (!ImportSampleDay(folder_.Path())) state.SkipWithError("the sample day did not import");
+  }
+  const fs::path& Path() const { return folder_.Path(); }
+
+ private:
+  TempFolder folder_{"orvane-compute-bench"};
+};
+
+void BM_ComputeSampleDay(benchmark::State& state) {
+  const ImportedSampleDay day(state);
+  if (!state.error_occurred()) ComputeEveryRace(state, day.Path(), SampleToday());
+}
 BENCHMARK(BM_ComputeSampleDay)->Unit(benchmark::kMillisecond);
 
+void BM_ComputeGeneratedDay(benchmark::State& state) {
+  const TempFolder folder("orvane-generated-day-bench");
+  WriteGeneratedDay(folder.Path());
+  orvane::RaceSession session = SessionOf(folder.Path(), GeneratedToday());
+  int races = 0;
+  if (!session.LoadCard().loaded || !ComputeDay(session, races) || races != kGeneratedRaces) {
+    state.SkipWithError("the generated day did not load, or a race of it showed no points");
+    return;
+  }
+  ComputeEveryRace(state, folder.Path(), GeneratedToday());
+}
+BENCHMARK(BM_ComputeGeneratedDay)->Unit(benchmark::kMillisecond);
+
 void BM_LoadAndComputeSampleDay(benchmark::State& state) {
+  const ImportedSampleDay day(state);
+  int races = 0;
   for (auto _ : state) {
-    orvane::RaceSession session = SampleSession();
+    orvane::RaceSession session = SessionOf(day.Path(), SampleToday());
     session.LoadCard();
-    ComputeDay(session);
+    ComputeDay(session, races);
   }
 }
 BENCHMARK(BM_LoadAndComputeSampleDay)->Unit(benchmark::kMillisecond);
 
-// The first race of the day with 18 runners.
+// The first race of the sample day with 18 runners.
 void BM_ComputeOneRace18(benchmark::State& state) {
-  const orvane::RaceCard card = LoadSample(state);
-  const orvane::ProgramFolder folder(kSample);
+  const ImportedSampleDay day(state);
+  orvane::RaceCard card;
+  card.Load(day.Path());
+  const orvane::ProgramFolder folder(day.Path());
   int race = 0;
   while (race < card.RaceCount() && card.RunnerCount(race) != 18) ++race;
   if (race == card.RaceCount()) {
     state.SkipWithError("no 18-runner race in the sample day");
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(orvane::ComputeRace(card, race, folder, false, 0, kToday));
+  for (auto _ : state) benchmark::DoNotOptimize(orvane::ComputeRace(card, race, folder, false, 0, SampleToday()));
 }
 BENCHMARK(BM_ComputeOneRace18)->Unit(benchmark::kMicrosecond);
 
