@@ -312,9 +312,9 @@ MapPoint PointAt(int horse, double x, double y, Rgb colour) {
 
 TEST(MapChartTest, EveryPointShowsInItsColourEvenBeyondTheAxes) {
   EXPECT_EQ(PlacedOnChart({6.8, 3.4}), QPointF(6.8, 3.4));
-  EXPECT_EQ(PlacedOnChart({7, 13.1}), QPointF(7, 10.7));
-  EXPECT_EQ(PlacedOnChart({-1, 0}), QPointF(0.3, 0.3));
-  EXPECT_EQ(PlacedOnChart({12, 11}), QPointF(10.7, 10.7));
+  EXPECT_EQ(PlacedOnChart({7, 13.1}), QPointF(7, 10.6));
+  EXPECT_EQ(PlacedOnChart({-1, 0}), QPointF(0.4, 0.4));
+  EXPECT_EQ(PlacedOnChart({12, 11}), QPointF(10.6, 10.6));
 
   MapChart chart(QSize(544, 531), nullptr);
   chart.show();

@@ -20,6 +20,9 @@ constexpr int kLastTick = 10;
 constexpr double kDesignSide = 550;
 constexpr double kTickLength = 4;
 constexpr double kArrowLength = 8;
+// The window shows the middle of the picture, not its outer 10 pixels: the
+// arrows and captions keep clear of them.
+constexpr double kEdgeRoom = 14;
 constexpr int kNumberPixels = 11;
 constexpr int kCaptionPixels = 13;
 constexpr int kLetterPixels = 64;
@@ -90,8 +93,9 @@ void PaintAxes(QPainter& painter, const Plane& plane) {
   const double tick = plane.Pixel(kTickLength);
   const double arrow = plane.Pixel(kArrowLength);
   painter.setPen(QPen(kAxisColour, plane.Pixel(1.2)));
-  const QPointF left = plane.At(0, kCross), right = plane.At(kMapAxisMax, kCross);
-  const QPointF bottom = plane.At(kCross, 0), top = plane.At(kCross, kMapAxisMax);
+  const double room = plane.Pixel(kEdgeRoom);
+  const QPointF left = plane.At(0, kCross), right = plane.At(kMapAxisMax, kCross) - QPointF(room, 0);
+  const QPointF bottom = plane.At(kCross, 0), top = plane.At(kCross, kMapAxisMax) + QPointF(0, room);
   painter.drawLine(left, right - QPointF(arrow, 0));
   painter.drawLine(bottom, top + QPointF(0, arrow));
   PaintArrowHead(painter, right, right - QPointF(arrow, 0), QPointF(0, arrow / 2));
@@ -119,14 +123,15 @@ void PaintCaptions(QPainter& painter, const Plane& plane) {
   painter.setFont(plane.Font(kCaptionPixels, true));
   painter.setPen(kAxisColour);
   const double gap = plane.Pixel(8);
-  const QPointF top = plane.At(kCross, kMapAxisMax);
+  const double room = plane.Pixel(kEdgeRoom);
+  const QPointF top = plane.At(kCross, kMapAxisMax) + QPointF(0, room);
   const QString win = QStringLiteral("勝利ポイント");
   const double line = painter.fontMetrics().height();
   for (qsizetype c = 0; c < win.size(); ++c) {
     const QRectF cell(top.x() + gap, top.y() + gap + line * static_cast<double>(c), line, line);
     painter.drawText(cell, Qt::AlignCenter, win.mid(c, 1));
   }
-  const QPointF right = plane.At(kMapAxisMax, kCross);
+  const QPointF right = plane.At(kMapAxisMax, kCross) - QPointF(room, 0);
   const QRectF across(right.x() - plane.Pixel(200) - gap, right.y() - gap - line, plane.Pixel(200), line);
   painter.drawText(across, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("回収ポイント"));
 }

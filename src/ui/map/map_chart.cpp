@@ -16,7 +16,7 @@ namespace orvane::ui {
 namespace {
 
 constexpr qreal kMarkerSize = 10;
-constexpr double kEdgeInset = 0.3;
+constexpr double kEdgeInset = 0.4;
 constexpr int kLabelPixels = 11;
 constexpr qreal kLabelPadding = 2;
 // Below the chart, and above it with its own items stacked below 10.

@@ -18,7 +18,7 @@ namespace orvane::ui {
 class MapLabelsItem;
 
 // Where a point is drawn: at its position, except that a value beyond the
-// axes is drawn on their edge (15 pixels in), so every runner stays on the map.
+// axes is drawn on their edge (20 pixels in), so every runner stays on the map.
 QPointF PlacedOnChart(const MapPosition& position);
 
 class MapChart : public QGraphicsView {

@@ -86,7 +86,11 @@ void TfrmGraph::BuildPanel() {
   palette.setColor(QPalette::Window, kPanelColour);
   panel_->setPalette(palette);
   panel_->installEventFilter(this);
+  BuildLegend();
+  BuildControls();
+}
 
+void TfrmGraph::BuildLegend() {
   for (int k = 0; k < kMapLegendRows; ++k) {
     const int top = kLegendTop + k * kRowHeight;
     auto* square = new QLabel(QStringLiteral("■"), panel_);
@@ -103,7 +107,9 @@ void TfrmGraph::BuildPanel() {
     lblIro_[static_cast<size_t>(k)] = square;
     lblBamei_[static_cast<size_t>(k)] = text;
   }
+}
 
+void TfrmGraph::BuildControls() {
   note_ = new QLabel(QStringLiteral("※右クリックでも切り替え可"), panel_);
   note_->setGeometry(kInset, kNoteTop, kPanelInnerWidth, kRowHeight);
   radPattern_ = new QCheckBox(QStringLiteral("展開パターンで表示(&P)"), panel_);

@@ -56,6 +56,8 @@ class TfrmGraph : public QWidget {
 
  private:
   void BuildPanel();
+  void BuildLegend();
+  void BuildControls();
   void ReadSettings(QWidget* main);
   void WriteSettings() const;
   void radPatternClick();
