@@ -239,14 +239,6 @@ TEST_F(CommandsTest, TheProductMarkOnTheHeaderLinksToTheHomePage) {
   EXPECT_EQ(Desktop().openedUrls[0], QUrl(QString::fromLatin1(kProductPageUrl)));
 }
 
-TEST_F(CommandsTest, CommandsOfLaterWorkSayTheyAreNotAvailableYet) {
-  CopySampleDay();
-  Start();
-  Window().Execute(Command::Map);
-  EXPECT_EQ(Desktop().messages.size(), 1);
-  EXPECT_EQ(Desktop().messages.front(), kNotAvailable);
-}
-
 TEST_F(CommandsTest, TheBetDetailsCommandDoesNothingBeforeARaceIsShown) {
   Start();
   Window().Execute(Command::BetDetails);

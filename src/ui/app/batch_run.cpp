@@ -7,15 +7,28 @@
 #include "ui/app/main_window.hpp"
 #include "ui/base/desktop.hpp"
 #include "ui/bets/bet_details_window.hpp"
+#include "ui/map/map_window.hpp"
 #include "ui/output/progress_window.hpp"
 
 namespace orvane::ui {
+namespace {
+
+TfrmGraph* ShowingMap(const TfrmOrvane& window) {
+  TfrmGraph* map = window.MapWindow();
+  return map && map->isVisible() ? map : nullptr;
+}
+
+}  // namespace
 
 // The details and map windows, once they exist, are remembered, hidden and
 // restored here beside the bet details window.
 BatchRun::BatchRun(TfrmOrvane& window)
-    : window_(window), race_(window.CurrentRace()), betWindowShown_(window.BetDetailsWindow().Shown()) {
+    : window_(window),
+      race_(window.CurrentRace()),
+      betWindowShown_(window.BetDetailsWindow().Shown()),
+      map_(ShowingMap(window)) {
   if (betWindowShown_) window_.BetDetailsWindow().hide();
+  if (map_) map_->hide();
   window_.hide();
   TfrmProgress& progress = TfrmProgress::Open(&window_);
   QObject::connect(&progress, &TfrmProgress::AbortClicked, &window_, &TfrmOrvane::RequestAbort, Qt::UniqueConnection);
@@ -28,6 +41,7 @@ BatchRun::~BatchRun() {
   if (race_ >= 0) window_.ShowRace(race_);
   TfrmProgress::CloseInstance();
   if (betWindowShown_) window_.BetDetailsWindow().show();
+  if (map_) map_->show();
 }
 
 DayRunHooks BatchRun::Hooks() {

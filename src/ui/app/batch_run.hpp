@@ -9,6 +9,7 @@
 
 namespace orvane::ui {
 
+class TfrmGraph;
 class TfrmOrvane;
 
 class BatchRun {
@@ -32,6 +33,7 @@ class BatchRun {
   TfrmOrvane& window_;
   const int race_;
   const bool betWindowShown_;
+  const QPointer<TfrmGraph> map_;  // the map window when it was showing
   bool aborted_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include "ui/base/screen.hpp"
 #include "ui/base/user_settings.hpp"
 #include "ui/bets/bet_details_window.hpp"
+#include "ui/map/map_window.hpp"
 #include "ui/view/race_grid_view.hpp"
 
 namespace orvane::ui {
@@ -186,6 +187,8 @@ void TfrmOrvane::FormShow() {
 
 void TfrmOrvane::closeEvent(QCloseEvent* event) {
   WriteSettings();
+  // The map goes with the main window and keeps its place as when the user closes it.
+  if (graph_) graph_->close();
   event->accept();
 }
 

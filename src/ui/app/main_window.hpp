@@ -4,6 +4,7 @@
 // race on screen) and runs the commands.
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
 
 #include "core/data/program_folder.hpp"
@@ -19,6 +20,7 @@ namespace orvane::ui {
 class CommandMenus;
 class HeaderPanel;
 class RaceGridView;
+class TfrmGraph;
 class TfrmKaime;
 
 struct ProxySettings {
@@ -79,6 +81,8 @@ class TfrmOrvane : public QMainWindow {
   QProgressBar& Gauge() const { return *gauData_; }
   QLabel& UserOddsPanel() const { return *staUserOdds_; }
   TfrmKaime& BetDetailsWindow() const { return *kaime_; }
+  // The development map window while it exists, else null.
+  TfrmGraph* MapWindow() const;
   // Set by the progress dialog's abort button; a run over every race tests it once per race.
   bool AbortRequested() const { return abortRequested_; }
   void RequestAbort() { abortRequested_ = true; }
@@ -118,6 +122,7 @@ class TfrmOrvane : public QMainWindow {
   void NotAvailableYet();
   void OpenHelp();
   void ShowBetDetails();
+  void ShowMap();
   // popPrintClick: the race on screen on the printer, or as a PDF without one.
   void PrintRace();
   void SaveRaceSheet();
@@ -151,6 +156,7 @@ class TfrmOrvane : public QMainWindow {
   CommandMenus* menus_ = nullptr;
   QAction* rollUp_ = nullptr;
   TfrmKaime* kaime_ = nullptr;
+  QPointer<TfrmGraph> graph_;  // forgets the map window when it closes
 };
 
 }  // namespace orvane::ui

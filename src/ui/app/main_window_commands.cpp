@@ -90,7 +90,7 @@ void TfrmOrvane::Execute(Command command) {
       SaveDaySheet();
       break;
     case Command::Map:
-      NotAvailableYet();
+      ShowMap();
       break;
     case Command::BetDetails:
       ShowBetDetails();

@@ -6,6 +6,7 @@
 #include "ui/app/main_window.hpp"
 #include "ui/base/desktop.hpp"
 #include "ui/base/paths.hpp"
+#include "ui/base/print_flow.hpp"
 #include "ui/base/text.hpp"
 #include "ui/sheet/day_sheet.hpp"
 #include "ui/sheet/sheet_printer.hpp"
@@ -13,22 +14,10 @@
 namespace orvane::ui {
 namespace {
 
-const QString kNoPrinter = QStringLiteral("プリンタが取得できません。処理を中止します。");
-const QString kPrintFailed = QStringLiteral("印刷できませんでした。");
-const QString kPdfFilter = QStringLiteral("PDFファイル (*.pdf)");
-
 // Before the first race the grid holds only its heading row, and so does the sheet.
 const RaceView& RaceOrEmpty(const std::optional<RaceView>& race) {
   static const RaceView kNoRace;
   return race ? *race : kNoRace;
-}
-
-SaveFileRequest PdfRequest(const QString& title, const QString& presetName) {
-  SaveFileRequest request;
-  request.title = title;
-  request.filters = kPdfFilter;
-  request.presetName = presetName;
-  return request;
 }
 
 // ov + yymmdd, as the day's export files are named, then venue and race: ov070520_東京11R.pdf.
@@ -46,23 +35,21 @@ void ReportFailure(QWidget* parent, const std::expected<void, std::string>& writ
 void TfrmOrvane::PrintRace() {
   const RaceView& race = RaceOrEmpty(Race());
   const std::vector<int>& rows = session_.RowOrder();
-  const PrintOutcome outcome = TheDesktop().Print(this, [&](QPrinter& printer) {
-    SheetPrinter sheet(printer, show3Sou_);
-    if (!sheet.Active()) return false;
-    sheet.Print(race, rows);
-    return sheet.Finish();
-  });
-  if (outcome == PrintOutcome::Failed) TheDesktop().Inform(this, kPrintFailed);
-  if (outcome != PrintOutcome::NoPrinter) return;
-  // A user without a printer still gets the sheet.
-  TheDesktop().Inform(this, kNoPrinter);
-  SaveRaceSheet();
+  PrintOrOfferPdf(
+      this,
+      [&](QPrinter& printer) {
+        SheetPrinter sheet(printer, show3Sou_);
+        if (!sheet.Active()) return false;
+        sheet.Print(race, rows);
+        return sheet.Finish();
+      },
+      [this] { SaveRaceSheet(); });
 }
 
 void TfrmOrvane::SaveRaceSheet() {
   const RaceView& race = RaceOrEmpty(Race());
   const QString path = TheDesktop().SaveFileName(
-      this, PdfRequest(QStringLiteral("出馬表をPDFで保存"), Race() ? RaceSheetFileName(race.Summary) : QString()));
+      this, PdfSaveRequest(QStringLiteral("出馬表をPDFで保存"), Race() ? RaceSheetFileName(race.Summary) : QString()));
   if (path.isEmpty()) return;
   ReportFailure(this, WriteSheetPdf(PathFromQString(path), show3Sou_,
                                     [&](SheetPrinter& printer) -> std::expected<void, std::string> {
@@ -77,8 +64,8 @@ void TfrmOrvane::SaveDaySheet() {
     return;
   }
   const QString path = TheDesktop().SaveFileName(
-      this, PdfRequest(QStringLiteral("全レースの出馬表をPDFで保存"),
-                       QStringFromCp932(DayExportFileName(session_.Card().Summary(0), ".pdf"))));
+      this, PdfSaveRequest(QStringLiteral("全レースの出馬表をPDFで保存"),
+                           QStringFromCp932(DayExportFileName(session_.Card().Summary(0), ".pdf"))));
   if (path.isEmpty()) return;
   abortRequested_ = false;
   std::expected<void, std::string> written;

@@ -8,6 +8,7 @@
 #include "ui/base/desktop.hpp"
 #include "ui/base/text.hpp"
 #include "ui/bets/bet_details_window.hpp"
+#include "ui/map/map_window.hpp"
 #include "ui/view/race_grid_view.hpp"
 
 namespace orvane::ui {
@@ -37,6 +38,7 @@ void TfrmOrvane::ShowRace(int race) {
   RenderRace();
   grid_->show();
   FitWindowToRows();
+  if (graph_) graph_->Redraw();
   // Without its parameter file the race has no points, types, marks or bets: say why.
   if (view.MissingParamsFile.empty()) {
     statusBar()->clearMessage();

@@ -1,17 +1,15 @@
 #include "ui/sheet/sheet_printer.hpp"
 
-#include <QBuffer>
 #include <QPageLayout>
 #include <QPdfWriter>
 
-#include "core/data/line_reader.hpp"
+#include "ui/sheet/pdf_file.hpp"
 #include "ui/sheet/race_sheet.hpp"
 
 namespace orvane::ui {
 namespace {
 
 constexpr qreal kScreenDpi = 96;
-const std::string kCannotRender = "PDFを作成できません。";
 
 }  // namespace
 
@@ -42,18 +40,13 @@ bool SheetPrinter::Finish() { return painter_.end(); }
 
 std::expected<void, std::string> WriteSheetPdf(const std::filesystem::path& path, bool show3Sou,
                                                const SheetPrint& print) {
-  QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setCreator(QStringLiteral("Orvane"));
+  return WritePdfFile(path, [&](QPdfWriter& writer) -> std::expected<void, std::string> {
     SheetPrinter printer(writer, show3Sou);
-    if (!printer.Active()) return std::unexpected(kCannotRender);
+    if (!printer.Active()) return std::unexpected(kCannotRenderPdf);
     if (auto printed = print(printer); !printed) return printed;
-    if (!printer.Finish()) return std::unexpected(kCannotRender);
-  }
-  return WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (!printer.Finish()) return std::unexpected(kCannotRenderPdf);
+    return {};
+  });
 }
 
 }  // namespace orvane::ui
