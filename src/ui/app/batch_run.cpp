@@ -7,15 +7,21 @@
 #include "ui/app/main_window.hpp"
 #include "ui/base/desktop.hpp"
 #include "ui/bets/bet_details_window.hpp"
+#include "ui/details/details_window.hpp"
 #include "ui/output/progress_window.hpp"
 
 namespace orvane::ui {
 
-// The details and map windows, once they exist, are remembered, hidden and
-// restored here beside the bet details window.
+// The map window, once it exists, is remembered, hidden and restored here
+// beside the bet details and details windows.
 BatchRun::BatchRun(TfrmOrvane& window)
-    : window_(window), race_(window.CurrentRace()), betWindowShown_(window.BetDetailsWindow().Shown()) {
+    : window_(window),
+      race_(window.CurrentRace()),
+      betWindowShown_(window.BetDetailsWindow().Shown()),
+      detailsWindowShown_(window.DetailsWindow().Shown()),
+      detailsHorse_(window.DetailsWindow().PickerIndex()) {
   if (betWindowShown_) window_.BetDetailsWindow().hide();
+  if (detailsWindowShown_) window_.DetailsWindow().hide();
   window_.hide();
   TfrmProgress& progress = TfrmProgress::Open(&window_);
   QObject::connect(&progress, &TfrmProgress::AbortClicked, &window_, &TfrmOrvane::RequestAbort, Qt::UniqueConnection);
@@ -28,6 +34,7 @@ BatchRun::~BatchRun() {
   if (race_ >= 0) window_.ShowRace(race_);
   TfrmProgress::CloseInstance();
   if (betWindowShown_) window_.BetDetailsWindow().show();
+  if (detailsWindowShown_) window_.DetailsWindow().ShowAgain(detailsHorse_);
 }
 
 DayRunHooks BatchRun::Hooks() {

@@ -32,6 +32,8 @@ class BatchRun {
   TfrmOrvane& window_;
   const int race_;
   const bool betWindowShown_;
+  const bool detailsWindowShown_;
+  const int detailsHorse_;  // the picker index of the details window
   bool aborted_ = false;
 };
 

@@ -3,7 +3,6 @@
 // toolbar) and the race grid, renders the race session (the race card and the
 // race on screen) and runs the commands.
 #include <QMainWindow>
-#include <QPoint>
 #include <QStringList>
 
 #include "core/data/program_folder.hpp"
@@ -20,6 +19,7 @@ class CommandMenus;
 class HeaderPanel;
 class RaceGridView;
 class TfrmKaime;
+class TfrmSyosai;
 
 struct ProxySettings {
   QString server;
@@ -79,6 +79,7 @@ class TfrmOrvane : public QMainWindow {
   QProgressBar& Gauge() const { return *gauData_; }
   QLabel& UserOddsPanel() const { return *staUserOdds_; }
   TfrmKaime& BetDetailsWindow() const { return *kaime_; }
+  TfrmSyosai& DetailsWindow() const { return *syosai_; }
   // Set by the progress dialog's abort button; a run over every race tests it once per race.
   bool AbortRequested() const { return abortRequested_; }
   void RequestAbort() { abortRequested_ = true; }
@@ -141,7 +142,6 @@ class TfrmOrvane : public QMainWindow {
   bool abortRequested_ = false;
   bool shown_ = false;
   ProxySettings proxy_;
-  QPoint detailPosition_;  // the details window's, kept until that window exists
 
   HeaderPanel* header_ = nullptr;
   RaceGridView* grid_ = nullptr;
@@ -151,6 +151,7 @@ class TfrmOrvane : public QMainWindow {
   CommandMenus* menus_ = nullptr;
   QAction* rollUp_ = nullptr;
   TfrmKaime* kaime_ = nullptr;
+  TfrmSyosai* syosai_ = nullptr;
 };
 
 }  // namespace orvane::ui
