@@ -109,6 +109,7 @@ TEST_F(DetailsWindowTest, LooksAsTheFormSays) {
   EXPECT_EQ(Details().windowTitle(), QStringLiteral("詳細情報"));
   EXPECT_EQ(Details().size(), QSize(606, 466));
   EXPECT_EQ(Details().minimumSize(), Details().maximumSize());
+  EXPECT_FALSE(Details().windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_FALSE(Details().Picker()->isEditable());
 
   const PastRunGrid& grid = Details().Grid();

@@ -22,7 +22,10 @@ const QString& SettingsName() {
 
 }  // namespace
 
-TfrmSyosai::TfrmSyosai(const RaceSession& session, QWidget* parent) : QWidget(parent, Qt::Dialog), session_(session) {
+// A dialog's frame: a caption with the close button only.
+TfrmSyosai::TfrmSyosai(const RaceSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      session_(session) {
   setObjectName(QStringLiteral("TfrmSyosai"));
   setWindowTitle(QStringLiteral("詳細情報"));
   setFont(ProportionalFont(kFontPixels));

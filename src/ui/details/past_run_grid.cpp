@@ -1,7 +1,8 @@
 #include "ui/details/past_run_grid.hpp"
 
-#include <QHeaderView>
 #include <array>
+
+#include "ui/details/past_run_header.hpp"
 
 namespace orvane::ui {
 namespace {
@@ -22,25 +23,26 @@ PastRunGrid::PastRunGrid(QWidget* parent) : QTableView(parent) {
   setWordWrap(false);
   setEditTriggers(NoEditTriggers);
   setSelectionMode(SingleSelection);
+  setCornerButtonEnabled(false);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollMode(ScrollPerPixel);
+  // A text wider than its column is cut at the edge, as in the fixed cells.
+  setTextElideMode(Qt::ElideNone);
 
-  QHeaderView* columns = horizontalHeader();
+  auto* columns = new PastRunHeader(Qt::Horizontal, this);
+  setHorizontalHeader(columns);
   columns->setFixedHeight(kRowHeight);
-  columns->setDefaultAlignment(Qt::AlignCenter);
   columns->setSectionResizeMode(QHeaderView::Interactive);
-  columns->setHighlightSections(false);
   columns->setMinimumSectionSize(kMinimumColumnWidth);
   for (int c = 0; c < kPastRunColumns; ++c) setColumnWidth(c, kColumnWidths[static_cast<size_t>(c)]);
 
-  QHeaderView* rows = verticalHeader();
+  auto* rows = new PastRunHeader(Qt::Vertical, this);
+  setVerticalHeader(rows);
   rows->setFixedWidth(kRowHeaderWidth);
-  rows->setDefaultAlignment(Qt::AlignCenter);
   rows->setSectionResizeMode(QHeaderView::Fixed);
   rows->setMinimumSectionSize(kRowHeight);
   rows->setDefaultSectionSize(kRowHeight);
-  rows->setHighlightSections(false);
 }
 
 void PastRunGrid::Show(const PastRunModel::Rows& rows) {
