@@ -18,6 +18,7 @@
 
 #include "core/race/grid_sort.hpp"
 #include "support/cli_runner.hpp"
+#include "ui/support/horse_name_link.hpp"
 #include "ui/support/main_window_fixture.hpp"
 #include "ui/view/cell_document.hpp"
 #include "ui/view/race_grid_delegate.hpp"
@@ -275,15 +276,7 @@ TEST_F(RaceGridTest, TheModelKeepsQtsModelContractThroughEveryChange) {
 
 TEST_F(RaceGridTest, ClickingAHorseNameGivesItsNumberAndNothingElseHappens) {
   QSignalSpy clicks(&Grid(), &RaceGridView::AnchorClicked);
-  const QModelIndex name = Grid().Model().index(2, kHorseNameColumn);
-  const QRect cell = Grid().visualRect(name);
-  const auto* delegate = static_cast<const RaceGridDelegate*>(Grid().itemDelegate());
-  // The name stands on the middle line of the cell.
-  QPoint onName;
-  for (int x = cell.left(); x < cell.right() && onName.isNull(); ++x) {
-    const QPoint p(x, cell.center().y());
-    if (!delegate->AnchorAt(name, cell, p).isEmpty()) onName = p;
-  }
+  const QPoint onName = HorseNameLink(Grid(), 2);
   ASSERT_FALSE(onName.isNull());
   QTest::mouseClick(Grid().viewport(), Qt::LeftButton, Qt::NoModifier, onName);
   ASSERT_EQ(clicks.size(), 1);

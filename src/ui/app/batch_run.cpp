@@ -7,6 +7,7 @@
 #include "ui/app/main_window.hpp"
 #include "ui/base/desktop.hpp"
 #include "ui/bets/bet_details_window.hpp"
+#include "ui/details/details_window.hpp"
 #include "ui/map/map_window.hpp"
 #include "ui/output/progress_window.hpp"
 
@@ -20,14 +21,17 @@ TfrmGraph* ShowingMap(const TfrmOrvane& window) {
 
 }  // namespace
 
-// The details and map windows, once they exist, are remembered, hidden and
-// restored here beside the bet details window.
+// The bet details, details and map windows that were showing are hidden for
+// the run and shown again after it.
 BatchRun::BatchRun(TfrmOrvane& window)
     : window_(window),
       race_(window.CurrentRace()),
       betWindowShown_(window.BetDetailsWindow().Shown()),
+      detailsWindowShown_(window.DetailsWindow().Shown()),
+      detailsHorse_(window.DetailsWindow().PickerIndex()),
       map_(ShowingMap(window)) {
   if (betWindowShown_) window_.BetDetailsWindow().hide();
+  if (detailsWindowShown_) window_.DetailsWindow().hide();
   if (map_) map_->hide();
   window_.hide();
   TfrmProgress& progress = TfrmProgress::Open(&window_);
@@ -41,6 +45,7 @@ BatchRun::~BatchRun() {
   if (race_ >= 0) window_.ShowRace(race_);
   TfrmProgress::CloseInstance();
   if (betWindowShown_) window_.BetDetailsWindow().show();
+  if (detailsWindowShown_) window_.DetailsWindow().ShowAgain(detailsHorse_);
   if (map_) map_->show();
 }
 

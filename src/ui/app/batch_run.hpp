@@ -33,6 +33,8 @@ class BatchRun {
   TfrmOrvane& window_;
   const int race_;
   const bool betWindowShown_;
+  const bool detailsWindowShown_;
+  const int detailsHorse_;         // the picker index of the details window
   const QPointer<TfrmGraph> map_;  // the map window when it was showing
   bool aborted_ = false;
 };

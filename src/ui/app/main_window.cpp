@@ -13,6 +13,7 @@
 #include "ui/base/screen.hpp"
 #include "ui/base/user_settings.hpp"
 #include "ui/bets/bet_details_window.hpp"
+#include "ui/details/details_window.hpp"
 #include "ui/map/map_window.hpp"
 #include "ui/view/race_grid_view.hpp"
 
@@ -26,26 +27,11 @@ constexpr int kRolledUpLimit = 100;  // a stored height below this is a rolled-u
 // Rolled up under a caption bar, the window keeps one pixel: Qt hides a
 // top-level window of height 0 for good.
 constexpr int kCaptionOnlyHeight = 1;
-const QSize kDetailsWindowSize{606, 466};
 
 // Whether the window system draws a caption bar above the client area: the
 // frame is then thicker on top than at the bottom.
 bool HasCaptionBar(const QRect& frame, const QRect& client) {
   return client.top() - frame.top() > frame.bottom() - client.bottom();
-}
-
-// The details window's place, kept for that window (it is not built yet).
-QPoint ReadPosition(const QString& section, QSize window) {
-  const SettingsSection settings(section);
-  const QPoint centred = CentredOnScreen(window);
-  const int top = settings.ReadInteger(QStringLiteral("Top"), centred.y());
-  return {settings.ReadInteger(QStringLiteral("Left"), centred.x()), top};
-}
-
-void WritePosition(const QString& section, QPoint position) {
-  SettingsSection settings(section);
-  settings.WriteInteger(QStringLiteral("Left"), position.x());
-  settings.WriteInteger(QStringLiteral("Top"), position.y());
 }
 
 }  // namespace
@@ -63,7 +49,9 @@ TfrmOrvane::TfrmOrvane(Startup startup, QWidget* parent)
 
   for (int b = 0; b < kToolbarButtons; ++b) header_->Button(b)->SetSupported(true);
 
-  // The bet details window lives, hidden until asked for, for the whole run.
+  // The details and bet details windows live, hidden until asked for, for the whole run.
+  syosai_ = new TfrmSyosai(session_, this);
+  connect(grid_, &RaceGridView::AnchorClicked, syosai_, &TfrmSyosai::OpenLinkedHorse);
   kaime_ = new TfrmKaime(this);
 }
 
@@ -147,8 +135,6 @@ void TfrmOrvane::ReadSettings() {
   autoResize_ = main.ReadBool(QStringLiteral("AutoResize"), true);
   // In force from the first showing on (FormShow).
   session_.SetUserOddsMode(main.ReadBool(QStringLiteral("UserOddsMode"), false));
-
-  detailPosition_ = ReadPosition(QStringLiteral("frmDetail"), kDetailsWindowSize);
 }
 
 void TfrmOrvane::WriteSettings() {
@@ -163,7 +149,7 @@ void TfrmOrvane::WriteSettings() {
   main.WriteBool(QStringLiteral("AutoResize"), autoResize_);
   main.WriteBool(QStringLiteral("Show3Sou"), show3Sou_);
   main.WriteBool(QStringLiteral("UserOddsMode"), session_.UserOddsMode());
-  WritePosition(QStringLiteral("frmDetail"), detailPosition_);
+  syosai_->SavePosition();
   kaime_->SavePosition();
 }
 

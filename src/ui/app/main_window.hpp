@@ -3,7 +3,6 @@
 // toolbar) and the race grid, renders the race session (the race card and the
 // race on screen) and runs the commands.
 #include <QMainWindow>
-#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 
@@ -22,6 +21,7 @@ class HeaderPanel;
 class RaceGridView;
 class TfrmGraph;
 class TfrmKaime;
+class TfrmSyosai;
 
 struct ProxySettings {
   QString server;
@@ -83,6 +83,7 @@ class TfrmOrvane : public QMainWindow {
   TfrmKaime& BetDetailsWindow() const { return *kaime_; }
   // The development map window while it exists, else null.
   TfrmGraph* MapWindow() const;
+  TfrmSyosai& DetailsWindow() const { return *syosai_; }
   // Set by the progress dialog's abort button; a run over every race tests it once per race.
   bool AbortRequested() const { return abortRequested_; }
   void RequestAbort() { abortRequested_ = true; }
@@ -146,7 +147,6 @@ class TfrmOrvane : public QMainWindow {
   bool abortRequested_ = false;
   bool shown_ = false;
   ProxySettings proxy_;
-  QPoint detailPosition_;  // the details window's, kept until that window exists
 
   HeaderPanel* header_ = nullptr;
   RaceGridView* grid_ = nullptr;
@@ -157,6 +157,7 @@ class TfrmOrvane : public QMainWindow {
   QAction* rollUp_ = nullptr;
   TfrmKaime* kaime_ = nullptr;
   QPointer<TfrmGraph> graph_;  // forgets the map window when it closes
+  TfrmSyosai* syosai_ = nullptr;
 };
 
 }  // namespace orvane::ui

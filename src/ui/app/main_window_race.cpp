@@ -8,6 +8,7 @@
 #include "ui/base/desktop.hpp"
 #include "ui/base/text.hpp"
 #include "ui/bets/bet_details_window.hpp"
+#include "ui/details/details_window.hpp"
 #include "ui/map/map_window.hpp"
 #include "ui/view/race_grid_view.hpp"
 
@@ -39,6 +40,8 @@ void TfrmOrvane::ShowRace(int race) {
   grid_->show();
   FitWindowToRows();
   if (graph_) graph_->Redraw();
+  // The details window follows the race with its first runner, staying where it is in the window order.
+  if (syosai_->Shown()) syosai_->OpenHorseDetails(1, false);
   // Without its parameter file the race has no points, types, marks or bets: say why.
   if (view.MissingParamsFile.empty()) {
     statusBar()->clearMessage();

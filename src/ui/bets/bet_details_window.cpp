@@ -12,10 +12,9 @@
 #include "core/output/line_file.hpp"
 #include "ui/base/desktop.hpp"
 #include "ui/base/paths.hpp"
-#include "ui/base/screen.hpp"
 #include "ui/base/skin.hpp"
 #include "ui/base/text.hpp"
-#include "ui/base/user_settings.hpp"
+#include "ui/base/window_position.hpp"
 #include "ui/bets/bet_details_icons.hpp"
 
 namespace orvane::ui {
@@ -60,7 +59,7 @@ TfrmKaime::TfrmKaime(QWidget* parent) : QMainWindow(parent, Qt::Dialog) {
   BuildMenus();
   BuildToolBar();
   setFixedSize(kClientSize);
-  ReadPosition();
+  move(StoredPosition(SettingsName(), kClientSize));
 }
 
 void TfrmKaime::BuildMenus() {
@@ -103,18 +102,7 @@ void TfrmKaime::BuildToolBar() {
   btnEdit_ = button("btnEdit", CopyIcon(), QStringLiteral("選択範囲をコピー"), mnuCopy_);
 }
 
-void TfrmKaime::ReadPosition() {
-  const SettingsSection settings(SettingsName());
-  const QPoint centred = CentredOnScreen(kClientSize);
-  const int top = settings.ReadInteger(QStringLiteral("Top"), centred.y());
-  move(settings.ReadInteger(QStringLiteral("Left"), centred.x()), top);
-}
-
-void TfrmKaime::SavePosition() const {
-  SettingsSection settings(SettingsName());
-  settings.WriteInteger(QStringLiteral("Left"), pos().x());
-  settings.WriteInteger(QStringLiteral("Top"), pos().y());
-}
+void TfrmKaime::SavePosition() const { StorePosition(SettingsName(), pos()); }
 
 void TfrmKaime::SetText(std::string_view betTitle, const std::vector<std::string>& lines) {
   betTitle_ = betTitle;

@@ -53,7 +53,6 @@ class TfrmKaime : public QMainWindow {
  private:
   void BuildMenus();
   void BuildToolBar();
-  void ReadPosition();
 
   QPlainTextEdit* Memo1_ = nullptr;
   QLabel* spSkinStatusPanel1_ = nullptr;

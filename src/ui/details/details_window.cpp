@@ -1,0 +1,92 @@
+#include "ui/details/details_window.hpp"
+
+#include <QComboBox>
+
+#include "core/race/runner_details.hpp"
+#include "ui/base/desktop.hpp"
+#include "ui/base/fonts.hpp"
+#include "ui/base/text.hpp"
+#include "ui/base/window_position.hpp"
+#include "ui/details/details_panel.hpp"
+#include "ui/details/past_run_grid.hpp"
+
+namespace orvane::ui {
+namespace {
+
+constexpr int kFontPixels = 12;  // ＭＳ Ｐゴシック 9 point
+
+const QString& SettingsName() {
+  static const QString name = QStringLiteral("frmDetail");
+  return name;
+}
+
+}  // namespace
+
+// A dialog's frame: a caption with the close button only.
+TfrmSyosai::TfrmSyosai(const RaceSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      session_(session) {
+  setObjectName(QStringLiteral("TfrmSyosai"));
+  setWindowTitle(QStringLiteral("詳細情報"));
+  setFont(ProportionalFont(kFontPixels));
+  setFixedSize(kClientSize);
+
+  panel_ = new DetailsPanel(this);
+  panel_->move(0, 0);
+  grid_ = new PastRunGrid(this);
+  grid_->setGeometry(0, DetailsPanel::kHeight, kClientSize.width(), kClientSize.height() - DetailsPanel::kHeight);
+  // Only the user's choice: OpenHorseDetails runs the handler itself.
+  connect(panel_->Picker(), &QComboBox::activated, this, &TfrmSyosai::cmbBameiChange);
+
+  move(StoredPosition(SettingsName(), kClientSize));
+}
+
+void TfrmSyosai::OpenHorseDetails(int number, bool show) {
+  const std::optional<RaceView>& race = session_.Race();
+  if (!race) return;
+  QComboBox* picker = panel_->Picker();
+  picker->clear();
+  for (const std::string& item : HorsePickerItems(*race)) picker->addItem(QStringFromCp932(item));
+  picker->setCurrentIndex(number - 1);
+  cmbBameiChange();
+  if (!show) return;
+  this->show();
+  raise();
+  activateWindow();
+}
+
+void TfrmSyosai::OpenLinkedHorse(const QString& href) {
+  bool isNumber = false;
+  const int number = href.toInt(&isNumber);
+  if (isNumber) OpenHorseDetails(number, true);
+}
+
+// A race without runners leaves nothing chosen, and nothing to show.
+void TfrmSyosai::cmbBameiChange() {
+  if (const int position = panel_->Picker()->currentIndex(); position >= 0) ShowHorseDetails(position);
+}
+
+void TfrmSyosai::ShowAgain(int pickerIndex) {
+  panel_->Picker()->setCurrentIndex(pickerIndex);
+  cmbBameiChange();
+  show();
+}
+
+void TfrmSyosai::ShowHorseDetails(int position) {
+  const std::optional<RaceView>& race = session_.Race();
+  if (!race) return;
+  const auto filled = FillRunnerDetails(details_, session_.Card(), *race, position);
+  panel_->Show(details_);
+  grid_->Show(details_.Rows);
+  if (!filled) TheDesktop().Inform(this, QString::fromStdString(filled.error().message));
+}
+
+void TfrmSyosai::SavePosition() const { StorePosition(SettingsName(), pos()); }
+
+int TfrmSyosai::PickerIndex() const { return panel_->Picker()->currentIndex(); }
+
+QComboBox* TfrmSyosai::Picker() const { return panel_->Picker(); }
+
+QLabel* TfrmSyosai::Label(DetailLabel label) const { return panel_->Label(label); }
+
+}  // namespace orvane::ui
