@@ -47,9 +47,8 @@ std::expected<void, std::string> WriteFileAtomically(const std::filesystem::path
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) return std::unexpected("ファイルを作成できません: " + path.string());
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
+    out.close();  // a full disk may show only when the last bytes go out
     if (!out) {
-      out.close();
       std::error_code ignored;
       std::filesystem::remove(temp, ignored);
       return std::unexpected("ファイルを書き込めません: " + path.string());
