@@ -41,7 +41,8 @@ FailingWrite CliWriter(const char* name, std::vector<std::string> arguments, con
               }
             }
             const test::CliRun run = test::RunCli(ORVANE_CLI, folder / "home", args);
-            return std::to_string(run.exitCode) + " " + run.err;
+            // Exit code and standard error; nothing when all went well.
+            return run.exitCode == 0 && run.err.empty() ? "" : std::to_string(run.exitCode) + " " + run.err;
           },
           expected,
           "2 ファイルを書き込めません: {folder}/out/" + std::string(file) + "\n",

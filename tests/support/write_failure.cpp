@@ -102,6 +102,9 @@ void ExpectFailsCleanly(const FailingWriteParam& param, std::uint64_t limitBytes
   for (size_t at; (at = expected.find("{folder}")) != std::string::npos;) expected.replace(at, 8, folder.string());
   EXPECT_EQ(message, expected);
   EXPECT_EQ(SnapshotOf(folder), before);
+  // Without the failure the same write goes through and changes the folder.
+  EXPECT_EQ(write.write(folder), "");
+  EXPECT_NE(SnapshotOf(folder), before);
 }
 
 std::string FailingWriteName(const ::testing::TestParamInfo<FailingWriteParam>& info) {

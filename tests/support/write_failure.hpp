@@ -92,8 +92,9 @@ auto WithEveryFailure(const Writers& writers) {
 
 // In a folder of the running test: prepares it, makes the write fail (a full
 // disk of `limitBytes`) and expects the message, and every file below the
-// folder as it was, byte for byte, with nothing added. Skips the read-only
-// case where it cannot be made.
+// folder as it was, byte for byte, with nothing added; then expects the same
+// write without the failure to succeed and change the folder. Skips the
+// read-only case where it cannot be made.
 void ExpectFailsCleanly(const FailingWriteParam& param, std::uint64_t limitBytes);
 
 }  // namespace orvane::test
