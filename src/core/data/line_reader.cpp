@@ -40,7 +40,15 @@ std::expected<std::vector<std::string>, std::string> ReadRecordFile(const std::f
   return SplitRecordLines(*bytes);
 }
 
+bool IsMarkedReadOnly(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  return !ec && std::filesystem::exists(status) &&
+         (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+}
+
 std::expected<void, std::string> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  if (IsMarkedReadOnly(path)) return std::unexpected("ファイルを作成できません: " + path.string());
   std::filesystem::path temp = path;
   temp += ".tmp";
   {
