@@ -17,24 +17,49 @@ std::string WriteFailureName(WriteFailure failure) {
   return failure == WriteFailure::ReadOnlyFolder ? "ReadOnlyFolder" : "DiskFull";
 }
 
+namespace {
+
+// Root writes into read-only folders all the same.
 bool CanMake(WriteFailure failure) { return failure != WriteFailure::ReadOnlyFolder || geteuid() != 0; }
 
-ReadOnlyFolder::ReadOnlyFolder(fs::path folder)
-    : folder_(std::move(folder)), before_(fs::status(folder_).permissions()) {
-  fs::permissions(folder_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                  fs::perm_options::remove);
-}
+// Takes the write permission off a folder while it lives, and gives it back
+// so that the test can clean up.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)), before_(fs::status(folder_).permissions()) {
+    fs::permissions(folder_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+  }
+  ~ReadOnlyFolder() {
+    std::error_code ignored;
+    fs::permissions(folder_, before_, ignored);
+  }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
 
-ReadOnlyFolder::~ReadOnlyFolder() {
-  std::error_code ignored;
-  fs::permissions(folder_, before_, ignored);
-}
+ private:
+  fs::path folder_;
+  fs::perms before_;
+};
 
+// From now on no file of this process, nor of a program it starts, grows past
+// `bytes`; SIGXFSZ no longer ends it. For a child process only.
 void LimitFileSize(std::uint64_t bytes) {
   std::signal(SIGXFSZ, SIG_IGN);
   const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
   setrlimit(RLIMIT_FSIZE, &limit);
 }
+
+// `write` with `failure` in force: `folder` read-only (in this process) or a
+// full disk of `limitBytes` (in a child process).
+std::optional<std::string> RunFailingWrite(WriteFailure failure, const fs::path& folder, std::uint64_t limitBytes,
+                                           const std::function<std::string()>& write) {
+  if (failure == WriteFailure::DiskFull) return RunWithFileSizeLimit(limitBytes, write);
+  const ReadOnlyFolder readOnly(folder);
+  return write();
+}
+
+}  // namespace
 
 std::optional<std::string> RunWithFileSizeLimit(std::uint64_t limitBytes, const std::function<std::string()>& write) {
   int channel[2];
@@ -67,13 +92,6 @@ std::optional<std::string> RunWithFileSizeLimit(std::uint64_t limitBytes, const 
     return std::nullopt;
   }
   return text;
-}
-
-std::optional<std::string> RunFailingWrite(WriteFailure failure, const fs::path& folder, std::uint64_t limitBytes,
-                                           const std::function<std::string()>& write) {
-  if (failure == WriteFailure::DiskFull) return RunWithFileSizeLimit(limitBytes, write);
-  const ReadOnlyFolder readOnly(folder);
-  return write();
 }
 
 FolderSnapshot SnapshotOf(const fs::path& folder) {

@@ -21,41 +21,11 @@ enum class WriteFailure { ReadOnlyFolder, DiskFull };
 std::string WriteFailureName(WriteFailure failure);
 inline void PrintTo(WriteFailure failure, std::ostream* out) { *out << WriteFailureName(failure); }
 
-// Whether the failure can be made here: root writes into read-only folders
-// all the same, so those cases only mean something for other users.
-bool CanMake(WriteFailure failure);
-
-// Takes the write permission off a folder while it lives, and gives it back so
-// that the test can clean up.
-class ReadOnlyFolder {
- public:
-  explicit ReadOnlyFolder(std::filesystem::path folder);
-  ~ReadOnlyFolder();
-  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
- private:
-  std::filesystem::path folder_;
-  std::filesystem::perms before_;
-};
-
-// From now on no file of this process grows past `bytes`: a write past the
-// limit fails with EFBIG, as on a full disk, instead of ending the process
-// with SIGXFSZ. The limit holds for the whole process and for programs it
-// starts, so only a child process may call this.
-void LimitFileSize(std::uint64_t bytes);
-
 // Runs `write` in a child process whose files cannot grow past
-// `limitBytes` and gives back the text it returned (the message the user
-// gets). nullopt when the child did not return normally: it crashed, threw or
-// was killed.
+// `limitBytes` (a write past it fails with EFBIG, as on a full disk) and
+// gives back the text it returned (the message the user gets). nullopt when
+// the child did not return normally: it crashed, threw or was killed.
 std::optional<std::string> RunWithFileSizeLimit(std::uint64_t limitBytes, const std::function<std::string()>& write);
-
-// Runs `write` with `failure` in force: `folder` read-only (in this process),
-// or a full disk of `limitBytes` (in a child process). The text it returned;
-// nullopt when it did not return.
-std::optional<std::string> RunFailingWrite(WriteFailure failure, const std::filesystem::path& folder,
-                                           std::uint64_t limitBytes, const std::function<std::string()>& write);
 
 // Every file and folder below `folder`, by relative path (folders end in
 // "/"), with the bytes of each file. Equal snapshots before and after a
@@ -94,7 +64,7 @@ auto WithEveryFailure(const Writers& writers) {
 // disk of `limitBytes`) and expects the message, and every file below the
 // folder as it was, byte for byte, with nothing added; then expects the same
 // write without the failure to succeed and change the folder. Skips the
-// read-only case where it cannot be made.
+// read-only case for root, who writes into read-only folders all the same.
 void ExpectFailsCleanly(const FailingWriteParam& param, std::uint64_t limitBytes);
 
 }  // namespace orvane::test
