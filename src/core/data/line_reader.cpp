@@ -40,16 +40,23 @@ std::expected<std::vector<std::string>, std::string> ReadRecordFile(const std::f
   return SplitRecordLines(*bytes);
 }
 
+bool IsMarkedReadOnly(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  return !ec && std::filesystem::exists(status) &&
+         (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+}
+
 std::expected<void, std::string> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  if (IsMarkedReadOnly(path)) return std::unexpected("ファイルを作成できません: " + path.string());
   std::filesystem::path temp = path;
   temp += ".tmp";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) return std::unexpected("ファイルを作成できません: " + path.string());
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
+    out.close();  // a full disk may show only when the last bytes go out
     if (!out) {
-      out.close();
       std::error_code ignored;
       std::filesystem::remove(temp, ignored);
       return std::unexpected("ファイルを書き込めません: " + path.string());

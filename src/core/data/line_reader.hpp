@@ -19,8 +19,12 @@ std::expected<std::string, std::string> ReadFileBytes(const std::filesystem::pat
 // ReadFileBytes + SplitRecordLines.
 std::expected<std::vector<std::string>, std::string> ReadRecordFile(const std::filesystem::path& path);
 
+// True for a file there whose owner may not write it: the user protects it.
+bool IsMarkedReadOnly(const std::filesystem::path& file);
+
 // Writes bytes to a temporary file beside `path` and renames it into place, so
-// a failure never leaves a half-written file or destroys the old one.
+// a failure never leaves a half-written file or destroys the old one. A file
+// marked read-only is not replaced: a rename would go over it unasked.
 std::expected<void, std::string> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace orvane

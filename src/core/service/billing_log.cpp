@@ -5,17 +5,12 @@
 #include <fstream>
 #include <system_error>
 
+#include "core/data/line_reader.hpp"
+
 namespace orvane {
 namespace {
 
 constexpr std::string_view kSeparator = "    ";
-
-bool IsReadOnly(const std::filesystem::path& file) {
-  std::error_code ec;
-  const auto status = std::filesystem::status(file, ec);
-  return !ec && std::filesystem::exists(status) &&
-         (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
-}
 
 }  // namespace
 
@@ -50,12 +45,24 @@ std::string BillingLine(std::string_view timeStamp, const TRvx& file, const Acco
 }
 
 std::expected<void, std::string> AppendBillingLine(const std::filesystem::path& log, std::string_view line) {
-  if (IsReadOnly(log)) return {};
+  if (IsMarkedReadOnly(log)) return {};
+  std::error_code ec;
+  const bool existed = std::filesystem::exists(log, ec);
+  const std::uintmax_t sizeBefore = existed ? std::filesystem::file_size(log, ec) : 0;
+  const bool sizeKnown = !ec;
   const std::string whole = std::string(line) + "\r\n";
   std::ofstream out(log, std::ios::binary | std::ios::app);
   out.write(whole.data(), static_cast<std::streamsize>(whole.size()));
   out.close();
-  if (!out) return std::unexpected("課金ログに書き込めません: " + log.string());
+  if (!out) {
+    // A full disk may have taken part of the line: the log keeps whole lines only.
+    if (!existed) {
+      std::filesystem::remove(log, ec);
+    } else if (sizeKnown) {
+      std::filesystem::resize_file(log, sizeBefore, ec);
+    }
+    return std::unexpected("課金ログに書き込めません: " + log.string());
+  }
   return {};
 }
 

@@ -23,7 +23,8 @@ std::string CurrentTimeStamp();  // the local date and time now
 std::string BillingLine(std::string_view timeStamp, const TRvx& file, const Account& account);
 
 // Appends `line` and CR LF in one write. A log marked read-only is left as it
-// is, and that is no failure. The message is for the user (UTF-8).
+// is, and that is no failure. A write that fails leaves the log as it was (no
+// log when there was none); the message is for the user (UTF-8).
 std::expected<void, std::string> AppendBillingLine(const std::filesystem::path& log, std::string_view line);
 
 }  // namespace orvane

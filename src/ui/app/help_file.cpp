@@ -1,8 +1,8 @@
 #include "ui/app/help_file.hpp"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include "core/data/line_reader.hpp"
 #include "ui/base/paths.hpp"
 #include "ui/base/resources.hpp"
 
@@ -14,13 +14,14 @@ std::expected<QString, QString> WriteOutHelpFile(const std::filesystem::path& fo
   if (!page.open(QIODevice::ReadOnly)) {
     return std::unexpected(QStringLiteral("ヘルプファイルが見つかりません: ") + resource);
   }
-  const QString path = QStringFromPath(folder / kHelpFileName);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(page.readAll()) < 0 || !file.commit()) {
-    return std::unexpected(QStringLiteral("ヘルプファイルを書き出せませんでした: ") + path + QLatin1Char('\n') +
-                           file.errorString());
+  const QByteArray bytes = page.readAll();
+  const std::filesystem::path path = folder / kHelpFileName;
+  if (auto written = WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+      !written) {
+    return std::unexpected(QStringLiteral("ヘルプファイルを書き出せませんでした: ") +
+                           QString::fromStdString(written.error()));
   }
-  return path;
+  return QStringFromPath(path);
 }
 
 }  // namespace orvane::ui

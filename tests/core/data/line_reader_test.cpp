@@ -61,6 +61,18 @@ TEST(WriteFileAtomically, FailureKeepsTheOldFile) {
   EXPECT_EQ(*ReadFileBytes(dir / "blocked.txt"), "keep");
 }
 
+// As the platform keeps it on Windows, for every user, root too.
+TEST(WriteFileAtomically, AFileMarkedReadOnlyIsKept) {
+  const auto dir = test::FolderForThisTest();
+  ASSERT_TRUE(WriteFileAtomically(dir / "kept.kmi", "keep"));
+  std::filesystem::permissions(dir / "kept.kmi", std::filesystem::perms::owner_read);
+  const auto written = WriteFileAtomically(dir / "kept.kmi", "lost");
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.error(), "ファイルを作成できません: " + (dir / "kept.kmi").string());
+  EXPECT_EQ(*ReadFileBytes(dir / "kept.kmi"), "keep");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+}
+
 TEST(ReadFileBytes, MissingFileIsAnErrorNamingTheFile) {
   auto bytes = ReadFileBytes("/nonexistent/rvx_den1.kd2");
   ASSERT_FALSE(bytes);

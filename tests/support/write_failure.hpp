@@ -1,0 +1,70 @@
+#pragma once
+// Making a write fail the two ways a user meets: a folder the program may not
+// write into, and a full disk. The full disk is a file size limit
+// (RLIMIT_FSIZE) in a child process, so the test process itself never runs
+// out of room; the child hands back the message the user would get.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+namespace orvane::test {
+
+enum class WriteFailure { ReadOnlyFolder, DiskFull };
+
+std::string WriteFailureName(WriteFailure failure);
+inline void PrintTo(WriteFailure failure, std::ostream* out) { *out << WriteFailureName(failure); }
+
+// Runs `write` in a child process whose files cannot grow past
+// `limitBytes` (a write past it fails with EFBIG, as on a full disk) and
+// gives back the text it returned (the message the user gets). nullopt when
+// the child did not return normally: it crashed, threw or was killed.
+std::optional<std::string> RunWithFileSizeLimit(std::uint64_t limitBytes, const std::function<std::string()>& write);
+
+// Every file and folder below `folder`, by relative path (folders end in
+// "/"), with the bytes of each file. Equal snapshots before and after a
+// failed write mean that nothing changed and no temporary file was left.
+using FolderSnapshot = std::map<std::string, std::string>;
+FolderSnapshot SnapshotOf(const std::filesystem::path& folder);
+
+// One writer of the program, made to fail in a folder of the test's own.
+struct FailingWrite {
+  const char* name;
+  // Puts the earlier files into the folder.
+  std::function<void(const std::filesystem::path& folder)> prepare;
+  // Runs the writer over them and gives the message the user gets. It may run
+  // in a child process, so it reports through its text, not through EXPECT.
+  std::function<std::string(const std::filesystem::path& folder)> write;
+  // The message for each failure; "{folder}" stands for the folder.
+  std::string readOnlyMessage;
+  std::string diskFullMessage;
+  // The folder made read-only, relative to the folder ("" for the folder itself).
+  std::filesystem::path readOnlyPart = {};
+};
+
+inline void PrintTo(const FailingWrite& write, std::ostream* out) { *out << write.name; }
+
+// The parameter of a table of writers crossed with both failures, and the
+// test name it gives ("Writer_DiskFull").
+using FailingWriteParam = std::tuple<FailingWrite, WriteFailure>;
+std::string FailingWriteName(const ::testing::TestParamInfo<FailingWriteParam>& info);
+template <typename Writers>
+auto WithEveryFailure(const Writers& writers) {
+  return ::testing::Combine(::testing::ValuesIn(writers),
+                            ::testing::Values(WriteFailure::ReadOnlyFolder, WriteFailure::DiskFull));
+}
+
+// In a folder of the running test: prepares it, makes the write fail (a full
+// disk of `limitBytes`) and expects the message, and every file below the
+// folder as it was, byte for byte, with nothing added; then expects the same
+// write without the failure to succeed and change the folder. Skips the
+// read-only case for root, who writes into read-only folders all the same.
+void ExpectFailsCleanly(const FailingWriteParam& param, std::uint64_t limitBytes);
+
+}  // namespace orvane::test
