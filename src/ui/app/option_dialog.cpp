@@ -32,7 +32,7 @@ TfrmOption::TfrmOption(TfrmOrvane& main) : QDialog(&main), main_(main) {
   auto* tabs = new QTabWidget(this);
   tabs->addTab(DisplayPage(), QStringLiteral("表示の設定"));
   tabs->addTab(ProxyPage(), QStringLiteral("プロキシサーバーの設定"));
-  tabs->addTab(ServicePage(), QStringLiteral("データサービス"));
+  tabs->addTab(ServicePage(), QStringLiteral("接続先"));
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);

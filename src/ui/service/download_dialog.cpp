@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <system_error>
 
 #include "core/service/service_settings.hpp"

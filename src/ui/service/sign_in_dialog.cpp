@@ -40,27 +40,27 @@ TfrmDownload* TfrmNinsyo::DownloadDialog() const { return download_; }
 
 void TfrmNinsyo::BuildLayout() {
   auto* providerLabel = new QLabel(QStringLiteral("プロバイダ："), this);
-  providerLabel->setGeometry(20, 20, 70, 22);
+  providerLabel->setGeometry(14, 12, 76, 22);
   cmbProvider_ = new QComboBox(this);
   cmbProvider_->addItems({QString::fromLatin1(kBiglobe), QString::fromLatin1(kNifty)});
-  cmbProvider_->setGeometry(92, 20, 160, 22);
+  cmbProvider_->setGeometry(92, 12, 167, 22);
   connect(cmbProvider_, &QComboBox::currentIndexChanged, this, &TfrmNinsyo::cmbProviderChange);
 
   auto* idLabel = new QLabel(QStringLiteral("ID："), this);
-  idLabel->setGeometry(20, 52, 70, 22);
+  idLabel->setGeometry(14, 40, 76, 22);
   txtID_ = new QLineEdit(this);
-  txtID_->setGeometry(92, 52, 160, 22);
+  txtID_->setGeometry(92, 40, 167, 22);
   connect(txtID_, &QLineEdit::textChanged, this, &TfrmNinsyo::cmbProviderChange);
 
   auto* passLabel = new QLabel(QStringLiteral("PASS："), this);
-  passLabel->setGeometry(20, 84, 70, 22);
+  passLabel->setGeometry(14, 68, 76, 22);
   txtPass_ = new QLineEdit(this);
   txtPass_->setEchoMode(QLineEdit::Password);
-  txtPass_->setGeometry(92, 84, 160, 22);
+  txtPass_->setGeometry(92, 68, 167, 22);
   connect(txtPass_, &QLineEdit::textChanged, this, &TfrmNinsyo::cmbProviderChange);
 
   lblMes_ = new QLabel(QStringLiteral("認証中です。しばらくお待ちください..."), this);
-  lblMes_->setGeometry(20, 116, 233, 18);
+  lblMes_->setGeometry(14, 100, 245, 18);
   lblMes_->hide();
 
   Label1_ = new QLabel(
@@ -69,14 +69,14 @@ void TfrmNinsyo::BuildLayout() {
       this);
   Label1_->setWordWrap(true);
   Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label1_->setGeometry(20, 142, 233, 48);
+  Label1_->setGeometry(14, 126, 245, 76);
 
   btnOK_ = new QPushButton(QStringLiteral("&OK"), this);
   btnOK_->setDefault(true);
-  btnOK_->setGeometry(54, 202, 75, 25);
+  btnOK_->setGeometry(54, 208, 75, 25);
   connect(btnOK_, &QPushButton::clicked, this, &TfrmNinsyo::btnOKClick);
   btnCancel_ = new QPushButton(QStringLiteral("キャンセル(&C)"), this);
-  btnCancel_->setGeometry(137, 202, 90, 25);
+  btnCancel_->setGeometry(137, 208, 90, 25);
   connect(btnCancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
