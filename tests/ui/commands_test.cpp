@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +19,7 @@
 #include "ui/base/paths.hpp"
 #include "ui/base/user_settings.hpp"
 #include "ui/bets/bet_details_window.hpp"
+#include "ui/service/sign_in_dialog.hpp"
 #include "ui/support/main_window_fixture.hpp"
 #include "ui/view/race_grid_view.hpp"
 
@@ -176,9 +178,18 @@ TEST_F(CommandsTest, DownloadAsksTheCautionQuestionFirst) {
                            "対応しておりませんので、定額パックをご契約の方は、ブラウザを\n"
                            "利用してダウンロードしてください。\n\n自動ダウンロードを継続しますか？"));
   EXPECT_TRUE(Desktop().messages.isEmpty());
+  EXPECT_TRUE(Window().findChildren<TfrmNinsyo*>().isEmpty());
   Desktop().answerYes = true;
   Window().Execute(Command::Download);
-  EXPECT_EQ(Desktop().messages, QStringList{kNotAvailable});
+  EXPECT_TRUE(Desktop().messages.isEmpty());
+  // Then the sign-in, modal; it frees itself when it closes.
+  auto* signIn = Window().findChild<TfrmNinsyo*>();
+  ASSERT_TRUE(signIn);
+  EXPECT_TRUE(signIn->isVisible());
+  EXPECT_TRUE(signIn->isModal());
+  const QPointer<TfrmNinsyo> watched(signIn);
+  signIn->reject();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }));
 }
 
 TEST_F(CommandsTest, HelpAndTheWebPagesOpenTheirAddresses) {

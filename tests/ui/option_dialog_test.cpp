@@ -3,11 +3,16 @@
 #include "ui/app/option_dialog.hpp"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 
+#include "core/service/sign_in.hpp"
+#include "ui/base/paths.hpp"
+#include "ui/service/service_options.hpp"
 #include "ui/support/main_window_fixture.hpp"
 #include "ui/view/race_grid_view.hpp"
 
@@ -72,6 +77,59 @@ TEST_F(OptionDialogTest, CancelChangesNothing) {
   EXPECT_FALSE(window.Show3Sou());
   EXPECT_TRUE(window.AutoResize());
   EXPECT_EQ(window.Proxy().server, QStringLiteral("before"));
+}
+
+TEST_F(OptionDialogTest, TheSettingsFileAddressAndTheCaFileAreStoredForTheRequests) {
+  TfrmOrvane& window = Start();
+  const QString defaultAddress = QString::fromLatin1(kDefaultSettingsUrl);
+  const QString address = QStringLiteral("http://127.0.0.1:8080/keibaguest/settei/settei.txt");
+  const QString caFile = HomeFile("proxy.pem");
+  QFile(caFile).open(QIODevice::WriteOnly);
+  {
+    TfrmOption dialog(window);
+    EXPECT_EQ(dialog.SettingsUrl()->text(), defaultAddress);
+    EXPECT_EQ(dialog.CaFile()->text(), QString());
+    dialog.SettingsUrl()->setText(address);
+    Desktop().fileToOpen = caFile;
+    dialog.CaFileButton()->click();
+    ASSERT_EQ(Desktop().openRequests.size(), 1u);
+    EXPECT_EQ(Desktop().openRequests[0].title, QStringLiteral("証明書ファイルの選択"));
+    EXPECT_EQ(dialog.CaFile()->text(), caFile);
+    dialog.accept();
+  }
+  const ServiceOptions stored = ReadServiceOptions();
+  EXPECT_EQ(stored.settingsUrl, address);
+  EXPECT_EQ(stored.caFile, caFile);
+  window.Proxy() = {QStringLiteral("proxy"), 3128, QStringLiteral("u"), QStringLiteral("p")};
+  const HttpSettings http = ServiceHttpSettings(window.Proxy(), stored);
+  EXPECT_EQ(http.CaFile, PathFromQString(caFile));
+  EXPECT_EQ(http.Proxy.Server, "proxy");
+  EXPECT_EQ(http.Proxy.Port, 3128);
+  EXPECT_EQ(http.Proxy.User, "u");
+  EXPECT_EQ(http.Proxy.Password, "p");
+
+  TfrmOption again(window);
+  EXPECT_EQ(again.SettingsUrl()->text(), address);
+  EXPECT_EQ(again.CaFile()->text(), caFile);
+  again.SettingsUrl()->setText(QStringLiteral("  "));
+  again.CaFile()->clear();
+  again.accept();
+  EXPECT_EQ(ReadServiceOptions().settingsUrl, defaultAddress) << "a blank address is the service's own";
+  EXPECT_TRUE(ServiceHttpSettings(window.Proxy(), ReadServiceOptions()).CaFile.empty());
+}
+
+TEST_F(OptionDialogTest, ACaFileThatIsNotThereIsReportedAndNothingChanges) {
+  TfrmOrvane& window = Start();
+  TfrmOption dialog(window);
+  dialog.show();
+  dialog.Address()->setText(QStringLiteral("proxy"));
+  dialog.CaFile()->setText(HomeFile("missing.pem"));
+  dialog.accept();
+  EXPECT_EQ(Desktop().messages,
+            QStringList{QStringLiteral("証明書ファイルが見つかりません:\n") + HomeFile("missing.pem")});
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(window.Proxy().server, QString());
+  EXPECT_EQ(ReadServiceOptions().caFile, QString());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ui/base/desktop.hpp"
 #include "ui/base/user_settings.hpp"
 #include "ui/bets/bet_details_window.hpp"
+#include "ui/service/sign_in_dialog.hpp"
 #include "ui/view/race_grid_view.hpp"
 
 namespace orvane::ui {
@@ -145,7 +146,7 @@ void TfrmOrvane::OpenData() {
 }
 
 void TfrmOrvane::ConfirmDownload() {
-  if (TheDesktop().ConfirmYesAbort(this, kDownloadCaution)) NotAvailableYet();
+  if (TheDesktop().ConfirmYesAbort(this, kDownloadCaution)) OpenSignInDialog(*this);
 }
 
 void TfrmOrvane::NotAvailableYet() { TheDesktop().Inform(this, kNotAvailable); }

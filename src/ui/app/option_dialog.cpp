@@ -2,8 +2,10 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include "ui/app/main_window.hpp"
+#include "ui/base/desktop.hpp"
+#include "ui/service/service_options.hpp"
 
 namespace orvane::ui {
 namespace {
@@ -28,6 +32,7 @@ TfrmOption::TfrmOption(TfrmOrvane& main) : QDialog(&main), main_(main) {
   auto* tabs = new QTabWidget(this);
   tabs->addTab(DisplayPage(), QStringLiteral("表示の設定"));
   tabs->addTab(ProxyPage(), QStringLiteral("プロキシサーバーの設定"));
+  tabs->addTab(ServicePage(), QStringLiteral("接続先"));
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
@@ -48,6 +53,9 @@ TfrmOption::TfrmOption(TfrmOrvane& main) : QDialog(&main), main_(main) {
   txtPass_->setText(proxy.password);
   (main_.Show3Sou() ? rad3sou_ : rad2sou_)->setChecked(true);
   chkResize_->setChecked(main_.AutoResize());
+  const ServiceOptions service = ReadServiceOptions();
+  txtSettingsUrl_->setText(service.settingsUrl);
+  txtCaFile_->setText(service.caFile);
 
   move(main_.pos().x() + main_.width() / 2 - width() / 2, main_.pos().y() + main_.height() / 2 - height() / 2);
 }
@@ -97,7 +105,50 @@ QWidget* TfrmOption::ProxyPage() {
   return page;
 }
 
+QWidget* TfrmOption::ServicePage() {
+  auto* page = new QWidget;
+  auto* notice =
+      new QLabel(QStringLiteral("通常は変更する必要はありません。社内のプロキシなどが独自の証明書を使う場合は、"
+                                "その証明書ファイル(PEM形式)を指定してください。"),
+                 page);
+  notice->setWordWrap(true);
+  txtSettingsUrl_ = new QLineEdit(page);
+  txtCaFile_ = new QLineEdit(page);
+  btnCaFile_ = new QPushButton(QStringLiteral("参照(&B)..."), page);
+  connect(btnCaFile_, &QPushButton::clicked, this, &TfrmOption::ChooseCaFile);
+  auto* caFile = new QHBoxLayout;
+  caFile->addWidget(txtCaFile_);
+  caFile->addWidget(btnCaFile_);
+
+  auto* fields = new QFormLayout;
+  fields->setRowWrapPolicy(QFormLayout::WrapAllRows);
+  fields->addRow(QStringLiteral("設定ファイルのアドレス："), txtSettingsUrl_);
+  fields->addRow(QStringLiteral("追加で信頼する証明書ファイル："), caFile);
+
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(notice);
+  layout->addLayout(fields);
+  layout->addStretch();
+  return page;
+}
+
+void TfrmOption::ChooseCaFile() {
+  OpenFileRequest request;
+  request.title = QStringLiteral("証明書ファイルの選択");
+  request.filters = QStringLiteral("証明書 (*.pem *.crt *.cer);;すべてのファイル (*)");
+  if (!txtCaFile_->text().isEmpty()) request.folder = QFileInfo(txtCaFile_->text()).absolutePath();
+  const QString file = TheDesktop().OpenFileName(this, request);
+  if (!file.isEmpty()) txtCaFile_->setText(file);
+}
+
 void TfrmOption::accept() {
+  // A file that is not there would make every HTTPS request fail, with no hint why.
+  const QString caFile = txtCaFile_->text().trimmed();
+  if (!caFile.isEmpty() && !QFileInfo(caFile).isFile()) {
+    TheDesktop().Inform(this, QStringLiteral("証明書ファイルが見つかりません:\n") + caFile);
+    return;
+  }
+  WriteServiceOptions({txtSettingsUrl_->text(), caFile});
   ProxySettings& proxy = main_.Proxy();
   proxy.server = txtAdress_->text();
   proxy.port = txtPort_->value();

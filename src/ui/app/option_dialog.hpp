@@ -1,10 +1,12 @@
 #pragma once
 // TfrmOption: how many past runs the grid shows, whether the main window fits
-// itself to the race, and the proxy server (kept in memory only).
+// itself to the race, the proxy server (kept in memory only), and where the
+// data service's settings file is and which extra CA file to trust (stored).
 #include <QDialog>
 
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
@@ -24,12 +26,17 @@ class TfrmOption : public QDialog {
   QSpinBox* Port() const { return txtPort_; }
   QLineEdit* User() const { return txtID_; }
   QLineEdit* Password() const { return txtPass_; }
+  QLineEdit* SettingsUrl() const { return txtSettingsUrl_; }
+  QLineEdit* CaFile() const { return txtCaFile_; }
+  QPushButton* CaFileButton() const { return btnCaFile_; }
 
   void accept() override;
 
  private:
   QWidget* DisplayPage();
   QWidget* ProxyPage();
+  QWidget* ServicePage();
+  void ChooseCaFile();
 
   TfrmOrvane& main_;
   QRadioButton* rad2sou_ = nullptr;
@@ -39,6 +46,9 @@ class TfrmOption : public QDialog {
   QSpinBox* txtPort_ = nullptr;
   QLineEdit* txtID_ = nullptr;
   QLineEdit* txtPass_ = nullptr;
+  QLineEdit* txtSettingsUrl_ = nullptr;
+  QLineEdit* txtCaFile_ = nullptr;
+  QPushButton* btnCaFile_ = nullptr;
 };
 
 }  // namespace orvane::ui

@@ -29,6 +29,11 @@ class RealDesktop final : public Desktop {
                                  QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) == QMessageBox::Yes;
   }
 
+  bool ConfirmYesNo(QWidget* parent, const QString& text) override {
+    return QMessageBox::question(parent, QApplication::applicationDisplayName(), text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+  }
+
   QString OpenFileName(QWidget* parent, const OpenFileRequest& request) override {
     return QFileDialog::getOpenFileName(parent, request.title, request.folder, request.filters);
   }

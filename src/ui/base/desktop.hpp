@@ -38,6 +38,8 @@ class Desktop {
   virtual bool ConfirmYesAbort(QWidget* parent, const QString& text) = 0;
   // A confirmation with the buttons Yes and Cancel; true for Yes.
   virtual bool ConfirmYesCancel(QWidget* parent, const QString& text) = 0;
+  // A confirmation with the buttons Yes and No; true for Yes.
+  virtual bool ConfirmYesNo(QWidget* parent, const QString& text) = 0;
   // The chosen file, or empty when cancelled.
   virtual QString OpenFileName(QWidget* parent, const OpenFileRequest& request) = 0;
   // The chosen file, or empty when cancelled.

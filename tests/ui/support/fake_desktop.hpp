@@ -14,7 +14,8 @@ struct FakeDesktop final : Desktop {
   int beeps = 0;
   QStringList messages;
   QStringList questions;
-  bool answerYes = true;
+  QList<bool> nextAnswers;  // the answers to the next questions, in order
+  bool answerYes = true;    // the answer once nextAnswers is used up
   std::vector<OpenFileRequest> openRequests;
   QString fileToOpen;  // the open dialog's answer; empty = cancelled
   std::vector<SaveFileRequest> saveRequests;
@@ -29,14 +30,9 @@ struct FakeDesktop final : Desktop {
 
   void Beep() override { ++beeps; }
   void Inform(QWidget*, const QString& text) override { messages << text; }
-  bool ConfirmYesAbort(QWidget*, const QString& text) override {
-    questions << text;
-    return answerYes;
-  }
-  bool ConfirmYesCancel(QWidget*, const QString& text) override {
-    questions << text;
-    return answerYes;
-  }
+  bool ConfirmYesAbort(QWidget*, const QString& text) override { return Answer(text); }
+  bool ConfirmYesCancel(QWidget*, const QString& text) override { return Answer(text); }
+  bool ConfirmYesNo(QWidget*, const QString& text) override { return Answer(text); }
   QString OpenFileName(QWidget*, const OpenFileRequest& request) override {
     openRequests.push_back(request);
     return fileToOpen;
@@ -51,6 +47,12 @@ struct FakeDesktop final : Desktop {
     return folderToChoose;
   }
   void OpenUrl(const QUrl& url) override { openedUrls.push_back(url); }
+
+ private:
+  bool Answer(const QString& question) {
+    questions << question;
+    return nextAnswers.isEmpty() ? answerYes : nextAnswers.takeFirst();
+  }
 };
 
 // Installs a FakeDesktop for the lifetime of the object.
