@@ -22,6 +22,7 @@ namespace {
 
 constexpr double kNoOdds = 500;  // "00500"
 constexpr const char* kRankKey = "OddsRank";
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Odds as a number; a text that holds none ("*", "-", blank, anything else)
 // counts as 00500. "nan" and "inf" are no odds either: a NaN would break the sort.
@@ -70,6 +71,10 @@ std::string ProfileText(std::string_view saved) {
     }
     start = end + 1;
   }
+  // A key whose name begins with the bytes of a UTF-8 byte order mark keeps
+  // them only off the first line: there a reader skips them as the mark, and
+  // a key "<mark>[京都01R]a" would read back as the section 京都01R.
+  if (out.starts_with(kUtf8ByteOrderMark)) out.insert(0, "\r\n");
   return out;
 }
 
