@@ -76,10 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const Snapshot before = Take(root);
   const fs::path staging = root / home / orvane::kImportStagingFolderName;
-  orvane::ExtractionProgress progress;
-  progress.onEnd = [&] {
+  const auto checkOutsideStaging = [&] {
     if (Take(root, staging) != before) Fail("extraction wrote outside the staging folder");
   };
+  orvane::ExtractionProgress progress{.onProgress = [&](int) { checkOutsideStaging(); }, .onEnd = checkOutsideStaging};
   orvane::RaceCard card;
   const orvane::ImportResult result =
       orvane::ImportArchive(archive, orvane::ProgramFolder(root / home, root / "installed"), card, progress);
