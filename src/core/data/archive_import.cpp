@@ -16,7 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kDataMembers[] = {"rvx_uma.kd2", "rvx_ods.kd2", "rvx_uma.kd3", "rvx_ods.kd3"};
-constexpr const char* kStagingFolderName = ".orvane-import";
 
 constexpr const char* kNoDataMessage =
     "指定した書庫ファイルにデータは含まれておりません。\r\n\r\n正しいRVXデータをご利用ください。";
@@ -53,7 +52,7 @@ std::optional<fs::path> CompanionArchive(const fs::path& archive) {
 // the moves are renames.
 class StagingFolder {
  public:
-  explicit StagingFolder(const fs::path& root) : path_(root / kStagingFolderName) {
+  explicit StagingFolder(const fs::path& root) : path_(root / kImportStagingFolderName) {
     std::error_code ec;
     fs::remove_all(path_, ec);
     fs::create_directory(path_, ec);
@@ -120,7 +119,7 @@ class StagingFolder {
       return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
     };
     for (std::string_view folder :
-         {ProgramFolder::kDataFolderName, ProgramFolder::kUserOddsFolderName, kStagingFolderName}) {
+         {ProgramFolder::kDataFolderName, ProgramFolder::kUserOddsFolderName, kImportStagingFolderName}) {
       if (std::ranges::equal(name, folder, sameLetter)) return true;
     }
     return false;

@@ -12,6 +12,10 @@
 
 namespace orvane {
 
+// Where the archives are extracted and converted inside the program folder
+// before their files take their places; gone when the import ends.
+inline constexpr const char* kImportStagingFolderName = ".orvane-import";
+
 struct ImportResult {
   bool loaded = false;  // a complete race card is now in `card`: show race 0
   std::string message;  // for the user (UTF-8); empty when there is nothing to tell

@@ -44,10 +44,13 @@ std::vector<std::string_view> SplitAtLineEnds(std::string_view text) {
   return lines;
 }
 
-std::string Rearrange(std::string_view text, std::span<const FieldSpan> parts) {
+}  // namespace
+
+std::string Kd3ToKd2(std::string_view kd3Text, std::string_view fileName) {
+  const std::span<const FieldSpan> parts = PartsFor(fileName);
   std::string out;
   if (parts.empty()) return out;
-  for (std::string_view line : SplitAtLineEnds(text)) {
+  for (std::string_view line : SplitAtLineEnds(kd3Text)) {
     for (const FieldSpan& part : parts) {
       if (part.pos == 0) {
         out.append(static_cast<size_t>(part.len), ' ');
@@ -60,14 +63,12 @@ std::string Rearrange(std::string_view text, std::span<const FieldSpan> parts) {
   return out;
 }
 
-}  // namespace
-
 std::expected<void, std::string> RewriteAsKd2(const fs::path& kd3File) {
   const auto text = ReadFileBytes(kd3File);
   if (!text) return std::unexpected(text.error());
   fs::path kd2File = kd3File;
   kd2File.replace_extension(".kd2");
-  if (auto written = WriteFileAtomically(kd2File, Rearrange(*text, PartsFor(kd3File.filename().string()))); !written) {
+  if (auto written = WriteFileAtomically(kd2File, Kd3ToKd2(*text, kd3File.filename().string())); !written) {
     return written;
   }
   std::error_code ec;

@@ -13,17 +13,19 @@ namespace orvane {
 namespace {
 namespace fs = std::filesystem;
 
-// A data file and the most lines its table holds.
+// A data file, where its bytes go and the most lines its table holds.
 struct TableFile {
   const char* name;
+  std::optional<std::string> DataSetBytes::*bytes;
   size_t limit;
   const char* what;
 };
 
-constexpr TableFile kRaceHeaders{kRaceHeaderFile, RaceCard::kMaxRaces, "レース"};
-constexpr TableFile kEntries{kEntryFile, RaceCard::kMaxRunnerLines, "出走馬"};
-constexpr TableFile kHorses{kHorseFile, RaceCard::kMaxRunnerLines, "競走馬"};
-constexpr TableFile kOdds{kOddsFile, RaceCard::kMaxOddsLines, "オッズ"};
+constexpr TableFile kRaceHeaders{kRaceHeaderFile, &DataSetBytes::raceHeaders, RaceCard::kMaxRaces, "レース"};
+constexpr TableFile kEntries{kEntryFile, &DataSetBytes::entries, RaceCard::kMaxRunnerLines, "出走馬"};
+constexpr TableFile kHorses{kHorseFile, &DataSetBytes::horses, RaceCard::kMaxRunnerLines, "競走馬"};
+constexpr TableFile kOdds{kOddsFile, &DataSetBytes::odds, RaceCard::kMaxOddsLines, "オッズ"};
+constexpr const TableFile* kCardFiles[] = {&kRaceHeaders, &kEntries, &kHorses};
 
 constexpr const char* kCannotLoad = "このデータは読み込めません。";
 
@@ -32,13 +34,11 @@ bool Exists(const fs::path& path) {
   return fs::exists(path, ec);
 }
 
-std::expected<std::vector<std::string>, std::string> ReadLimited(const fs::path& path, const TableFile& file) {
-  auto lines = ReadRecordFile(path);
-  if (!lines) return lines;
-  if (lines->size() > file.limit) {
-    return std::unexpected(std::string(file.name) + ": " + file.what + "が多すぎます (" +
-                           std::to_string(lines->size()) + " 行、上限 " + std::to_string(file.limit) + " 行)。" +
-                           kCannotLoad);
+std::expected<std::vector<std::string>, std::string> SplitLimited(std::string_view bytes, const TableFile& file) {
+  std::vector<std::string> lines = SplitRecordLines(bytes);
+  if (lines.size() > file.limit) {
+    return std::unexpected(std::string(file.name) + ": " + file.what + "が多すぎます (" + std::to_string(lines.size()) +
+                           " 行、上限 " + std::to_string(file.limit) + " 行)。" + kCannotLoad);
   }
   return lines;
 }
@@ -69,16 +69,14 @@ struct CardLines {
   std::vector<std::string> races, entries, horses;
 };
 
-// The race card of a data set when its three files are present (the path of
-// each from `locate`), nullopt when one is missing, or why it is refused.
-std::expected<std::optional<CardLines>, std::string> ReadCard(const std::function<fs::path(const char*)>& locate) {
-  if (!Exists(locate(kRaceHeaderFile)) || !Exists(locate(kEntryFile)) || !Exists(locate(kHorseFile))) {
-    return std::nullopt;
-  }
+// The race card of a data set when its three files are present, nullopt when
+// one is missing, or why it is refused.
+std::expected<std::optional<CardLines>, std::string> ParseCard(const DataSetBytes& files) {
+  if (!files.raceHeaders || !files.entries || !files.horses) return std::nullopt;
   CardLines card;
   for (auto [file, target] : {std::pair{&kRaceHeaders, &card.races}, std::pair{&kEntries, &card.entries},
                               std::pair{&kHorses, &card.horses}}) {
-    auto lines = ReadLimited(locate(file->name), *file);
+    auto lines = SplitLimited(*(files.*file->bytes), *file);
     if (!lines) return std::unexpected(lines.error());
     *target = std::move(*lines);
   }
@@ -86,6 +84,26 @@ std::expected<std::optional<CardLines>, std::string> ReadCard(const std::functio
     return std::unexpected(std::move(why));
   }
   return card;
+}
+
+// Reads the file into its place in `files`.
+std::expected<void, std::string> ReadInto(const fs::path& path, const TableFile& file, DataSetBytes& files) {
+  auto bytes = ReadFileBytes(path);
+  if (!bytes) return std::unexpected(bytes.error());
+  files.*file.bytes = std::move(*bytes);
+  return {};
+}
+
+// The three race-card files (each from `locate`) when all are there, else none of them.
+std::expected<void, std::string> ReadCardFiles(const std::function<fs::path(const char*)>& locate,
+                                               DataSetBytes& files) {
+  for (const TableFile* file : kCardFiles) {
+    if (!Exists(locate(file->name))) return {};
+  }
+  for (const TableFile* file : kCardFiles) {
+    if (auto read = ReadInto(locate(file->name), *file, files); !read) return read;
+  }
+  return {};
 }
 
 }  // namespace
@@ -96,14 +114,22 @@ std::string_view RaceCard::At(const std::vector<std::string>& lines, int i) {
 }
 
 LoadResult RaceCard::Load(const fs::path& folder) {
+  DataSetBytes files;
+  auto read = ReadCardFiles([&folder](const char* name) { return folder / name; }, files);
+  if (read && Exists(folder / kOddsFile)) read = ReadInto(folder / kOddsFile, kOdds, files);
+  if (!read) return {.loaded = false, .error = read.error()};
+  return Load(files);
+}
+
+LoadResult RaceCard::Load(const DataSetBytes& files) {
   LoadResult result;
-  auto card = ReadCard([&folder](const char* name) { return folder / name; });
+  auto card = ParseCard(files);
   if (!card) {
     result.error = card.error();
     return result;
   }
-  if (Exists(folder / kOddsFile)) {
-    auto o = ReadLimited(folder / kOddsFile, kOdds);
+  if (files.odds) {
+    auto o = SplitLimited(*files.odds, kOdds);
     if (!o) {
       result.error = o.error();
       return result;
@@ -123,16 +149,21 @@ LoadResult RaceCard::Load(const fs::path& folder) {
 }
 
 std::string RaceCard::Refusal(const fs::path& incoming, const fs::path& folder) {
+  bool cardFileComes = false;
   for (const TableFile* file : {&kRaceHeaders, &kEntries, &kHorses, &kOdds}) {
     if (!Exists(incoming / file->name)) continue;
-    if (auto lines = ReadLimited(incoming / file->name, *file); !lines) return lines.error();
+    cardFileComes = cardFileComes || file != &kOdds;
+    const auto bytes = ReadFileBytes(incoming / file->name);
+    if (!bytes) return bytes.error();
+    if (auto lines = SplitLimited(*bytes, *file); !lines) return lines.error();
   }
   // The card in place stays as it is unless a file of it comes in.
-  if (!Exists(incoming / kRaceHeaderFile) && !Exists(incoming / kEntryFile) && !Exists(incoming / kHorseFile)) {
-    return {};
-  }
-  const auto card =
-      ReadCard([&](const char* name) { return Exists(incoming / name) ? incoming / name : folder / name; });
+  if (!cardFileComes) return {};
+  DataSetBytes files;
+  const auto read =
+      ReadCardFiles([&](const char* name) { return Exists(incoming / name) ? incoming / name : folder / name; }, files);
+  if (!read) return read.error();
+  const auto card = ParseCard(files);
   return card ? std::string() : card.error();
 }
 

@@ -2,6 +2,7 @@
 // The race-card tables of one race day and their loader. Lines are linked by
 // position only: race r's runners are entry/horse lines FirstEntry(r) onwards.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,11 @@ inline constexpr const char* kRaceHeaderFile = "rvx_den1.kd2";
 inline constexpr const char* kEntryFile = "rvx_den2.kd2";
 inline constexpr const char* kHorseFile = "rvx_uma.kd2";
 inline constexpr const char* kOddsFile = "rvx_ods.kd2";
+
+// The bytes of a data set's files, nullopt for a file that is not there.
+struct DataSetBytes {
+  std::optional<std::string> raceHeaders, entries, horses, odds;
+};
 
 struct LoadResult {
   bool loaded = false;  // the three race-card files were present and read
@@ -34,6 +40,8 @@ class RaceCard {
   // is present and acceptable, whatever the card. A refused or unreadable
   // file changes nothing.
   LoadResult Load(const std::filesystem::path& folder);
+  // The same from the files' bytes; Load(folder) reads them and comes here.
+  LoadResult Load(const DataSetBytes& files);
   // The message with which Load would refuse the data files of `folder` once
   // the files of `incoming` have taken the place of theirs (a file of
   // `incoming` over its table's capacity or unreadable, or a card with a file

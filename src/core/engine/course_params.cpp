@@ -150,6 +150,10 @@ CourseParams ParseCourseParams(std::string_view plain, int frontRunners, std::st
   return params;
 }
 
+CourseParams ParseCourseParamFile(std::string_view stored, int frontRunners, std::string_view fileName) {
+  return ParseCourseParams(SwapNibbles(stored), frontRunners, fileName);
+}
+
 CourseParams LoadCourseParams(const ProgramFolder& folder, const RaceSummary& race, int frontRunners) {
   CourseParams none{false, {}, {}, ZeroTable(), ZeroTable()};
   std::optional<std::string> name = CourseParamFileName(race);
@@ -171,7 +175,7 @@ CourseParams LoadCourseParams(const ProgramFolder& folder, const RaceSummary& ra
     }
     return none;
   }
-  return ParseCourseParams(SwapNibbles(*bytes), frontRunners, *name);
+  return ParseCourseParamFile(*bytes, frontRunners, *name);
 }
 
 }  // namespace orvane

@@ -36,8 +36,11 @@ std::string SwapNibbles(std::string_view bytes);
 // "S". `frontRunners` picks the block: lines 1-4 below three, else lines 5-8.
 CourseParams LoadCourseParams(const ProgramFolder& folder, const RaceSummary& race, int frontRunners);
 
-// The same from the file's plain (unscrambled) text; `fileName` names the
-// file in the message.
+// The same from the file's bytes as stored; `fileName` names the file in the
+// message.
+CourseParams ParseCourseParamFile(std::string_view stored, int frontRunners, std::string_view fileName);
+
+// The same from the file's plain (unscrambled) text.
 CourseParams ParseCourseParams(std::string_view plain, int frontRunners, std::string_view fileName);
 
 }  // namespace orvane

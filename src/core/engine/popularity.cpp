@@ -22,6 +22,7 @@ namespace {
 
 constexpr double kNoOdds = 500;  // "00500"
 constexpr const char* kRankKey = "OddsRank";
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Odds as a number; a text that holds none ("*", "-", blank, anything else)
 // counts as 00500. "nan" and "inf" are no odds either: a NaN would break the sort.
@@ -70,6 +71,10 @@ std::string ProfileText(std::string_view saved) {
     }
     start = end + 1;
   }
+  // A key whose name begins with the bytes of a UTF-8 byte order mark keeps
+  // them only off the first line: there a reader skips them as the mark, and
+  // a key "<mark>[京都01R]a" would read back as the section 京都01R.
+  if (out.starts_with(kUtf8ByteOrderMark)) out.insert(0, "\r\n");
   return out;
 }
 
@@ -133,10 +138,15 @@ std::optional<PopularityRanks> ReadUserPopularity(const ProgramFolder& folder, c
   // profile functions have it: the ranks stay.
   const auto bytes = ReadFileBytes(UserPopularityFile(folder, race));
   if (!bytes) return std::nullopt;
-  UserOddsIni ini(false, false, false);
-  if (ini.LoadData(bytes->data(), bytes->size()) < 0) return std::nullopt;
+  return ParseUserPopularity(*bytes, UserPopularitySection(race), runnerCount);
+}
 
-  const std::string value = ini.GetValue(UserPopularitySection(race).c_str(), kRankKey, "");
+std::optional<PopularityRanks> ParseUserPopularity(std::string_view fileBytes, std::string_view section,
+                                                   int runnerCount) {
+  UserOddsIni ini(false, false, false);
+  if (ini.LoadData(fileBytes.data(), fileBytes.size()) < 0) return std::nullopt;
+
+  const std::string value = ini.GetValue(std::string(section).c_str(), kRankKey, "");
   if (value.find(',') == std::string::npos) return std::nullopt;
 
   PopularityRanks result = ClearedPopularity(runnerCount);
@@ -161,23 +171,32 @@ std::expected<void, std::string> WriteUserPopularity(const ProgramFolder& folder
   if (ec) return std::unexpected("フォルダを作成できません: " + folder.UserOddsFolder().string());
 
   const std::filesystem::path file = UserPopularityFile(folder, race);
-  UserOddsIni ini(false, false, false);
-  ini.SetSpaces(false);  // "OddsRank=3,1,2" as the Windows profile writer has it
+  std::string existing;
   if (std::filesystem::exists(file, ec)) {
     // Never replace a file whose other races could not be read first.
-    const auto bytes = ReadFileBytes(file);
+    auto bytes = ReadFileBytes(file);
     if (!bytes) return std::unexpected(bytes.error());
-    if (ini.LoadData(bytes->data(), bytes->size()) < 0) {
-      return std::unexpected("人気ファイルを読み込めません: " + file.string());
-    }
+    existing = std::move(*bytes);
+  }
+  const auto text = UserPopularityText(existing, UserPopularitySection(race), ranks);
+  if (!text) return std::unexpected(text.error() + ": " + file.string());
+  return WriteFileAtomically(file, *text);
+}
+
+std::expected<std::string, std::string> UserPopularityText(std::string_view fileBytes, std::string_view section,
+                                                           std::span<const int> ranks) {
+  UserOddsIni ini(false, false, false);
+  ini.SetSpaces(false);  // "OddsRank=3,1,2" as the Windows profile writer has it
+  if (ini.LoadData(fileBytes.data(), fileBytes.size()) < 0) {
+    return std::unexpected(std::string("人気ファイルを読み込めません"));
   }
   const std::string value = JoinRanks(ranks);
-  if (ini.SetValue(UserPopularitySection(race).c_str(), kRankKey, value.c_str()) < 0) {
-    return std::unexpected("人気ファイルを更新できません: " + file.string());
+  if (ini.SetValue(std::string(section).c_str(), kRankKey, value.c_str()) < 0) {
+    return std::unexpected(std::string("人気ファイルを更新できません"));
   }
   std::string text;
-  if (ini.Save(text) < 0) return std::unexpected("人気ファイルを更新できません: " + file.string());
-  return WriteFileAtomically(file, ProfileText(text));
+  if (ini.Save(text) < 0) return std::unexpected(std::string("人気ファイルを更新できません"));
+  return ProfileText(text);
 }
 
 }  // namespace orvane

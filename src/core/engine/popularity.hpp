@@ -46,11 +46,20 @@ std::string UserPopularitySection(const RaceSummary& race);
 // A saved value whose count differs from `runnerCount` clears every rank.
 std::optional<PopularityRanks> ReadUserPopularity(const ProgramFolder& folder, const RaceSummary& race,
                                                   int runnerCount);
+// The same from the bytes of the day's file and the race's section.
+std::optional<PopularityRanks> ParseUserPopularity(std::string_view fileBytes, std::string_view section,
+                                                   int runnerCount);
 
 // Saves `ranks` (horse-number order) as the race's entry of the day's file,
 // keeping the file's other sections and keys. The file is replaced whole or
 // not at all; an error message (UTF-8) when nothing was written.
 std::expected<void, std::string> WriteUserPopularity(const ProgramFolder& folder, const RaceSummary& race,
                                                      std::span<const int> ranks);
+// The text of the day's file with `ranks` saved in `section`, from the file's
+// bytes as they are (empty when there is none yet). Fails, with the start of
+// a message for the user (UTF-8) that the file's name completes, when the
+// file cannot be read or updated.
+std::expected<std::string, std::string> UserPopularityText(std::string_view fileBytes, std::string_view section,
+                                                           std::span<const int> ranks);
 
 }  // namespace orvane

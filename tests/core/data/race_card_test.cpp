@@ -102,6 +102,28 @@ TEST_F(RaceCardTest, MissingMainFileChangesNothingButOddsAreStillRead) {
   EXPECT_EQ(card_.OddsLine(1), "");  // the new odds file has one line
 }
 
+// The files' bytes load as the files would: the folder reader comes here.
+TEST_F(RaceCardTest, LoadsTheFilesBytes) {
+  const std::string header = Header(1, 2);
+  DataSetBytes files{.raceHeaders = header + "\r\n",
+                     .entries = "entry0\r\nentry1\r\n",
+                     .horses = "horse0\r\nhorse1",
+                     .odds = header.substr(0, 22) + "odds\r\n"};
+  ASSERT_TRUE(card_.Load(files).loaded);
+  EXPECT_EQ(card_.RaceCount(), 1);
+  EXPECT_EQ(card_.HorseLine(1), "horse1");
+  EXPECT_EQ(card_.OddsFor(0).substr(22), "odds");
+
+  // Without a horse file the card stays; the odds file alone is still read.
+  files.horses.reset();
+  files.odds = "other";
+  const LoadResult partial = card_.Load(files);
+  EXPECT_FALSE(partial.loaded);
+  EXPECT_TRUE(partial.error.empty());
+  EXPECT_EQ(card_.EntryLine(1), "entry1");
+  EXPECT_EQ(card_.OddsLine(0), "other");
+}
+
 TEST_F(RaceCardTest, ASmallerDayLeavesNoStaleLines) {
   WriteDay({8, 8, 8, 8});
   ASSERT_TRUE(card_.Load(dir_).loaded);

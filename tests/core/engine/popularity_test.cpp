@@ -103,6 +103,19 @@ TEST_F(UserPopularityFileTest, RoundTripKeepsOtherSectionsAndCrLf) {
   EXPECT_EQ(ReadUserPopularity(folder_, nakayama, 2), (PopularityRanks{{2, 1}, true}));
 }
 
+// Found by fuzzing: a key of the nameless section that begins with the bytes
+// of a UTF-8 byte order mark came first in the saved file, where they were
+// skipped as the mark, and the rest read as the section of another race.
+TEST(UserPopularityText, SavingOneRaceGivesNoOtherRaceRanks) {
+  const std::string file = "x\r\n\xEF\xBB\xBF" + ToCp932("[京都01R]a=1\r\nOddsRank=2,1\r\n");
+  const std::string kyoto = ToCp932("京都01R");
+  ASSERT_EQ(ParseUserPopularity(file, kyoto, 2), std::nullopt);
+  const auto saved = UserPopularityText(file, ToCp932("東京11R"), std::vector<int>{3, 1, 2});
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(ParseUserPopularity(*saved, kyoto, 2), std::nullopt);
+  EXPECT_EQ(ParseUserPopularity(*saved, ToCp932("東京11R"), 3), (PopularityRanks{{3, 1, 2}, true}));
+}
+
 TEST_F(UserPopularityFileTest, RewriteReplacesOnlyTheRacesValue) {
   ASSERT_TRUE(WriteUserPopularity(folder_, race_, std::vector<int>{1, 2}).has_value());
   ASSERT_TRUE(WriteUserPopularity(folder_, race_, std::vector<int>{2, 2}).has_value());

@@ -1,0 +1,10 @@
+#pragma once
+// What the program does with a data set: load it into the race card and, when
+// it loads, compute every race as showing it one after another would.
+#include "core/data/race_card.hpp"
+
+namespace orvane::fuzz {
+
+void LoadAndComputeEveryRace(const DataSetBytes& files);
+
+}  // namespace orvane::fuzz
