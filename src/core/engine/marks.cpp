@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <initializer_list>
 
 #include "core/data/cp932.hpp"
@@ -36,17 +35,17 @@ bool MainAxis(const TBachu& r) {
 
 // One stable pass on a key; `descending` reverses the comparison only.
 struct Key {
-  std::function<double(const Row&)> value;
+  double (*value)(const Row&);
   bool descending;
 };
 
-const Key kHorse{[](const Row& r) { return r.horse; }, false};
-const Key kRating{[](const Row& r) { return r.rating; }, true};
-const Key kPopularity{[](const Row& r) { return r.popularity; }, false};
-const Key kWin{[](const Row& r) { return r.win; }, true};
-const Key kReturn{[](const Row& r) { return r.ret; }, true};
-const Key kTotal{[](const Row& r) { return r.total; }, true};
-const Key kMainAxis{[](const Row& r) { return r.mainAxis ? 1 : 0; }, true};
+const Key kHorse{[](const Row& r) -> double { return r.horse; }, false};
+const Key kRating{[](const Row& r) -> double { return r.rating; }, true};
+const Key kPopularity{[](const Row& r) -> double { return r.popularity; }, false};
+const Key kWin{[](const Row& r) -> double { return r.win; }, true};
+const Key kReturn{[](const Row& r) -> double { return r.ret; }, true};
+const Key kTotal{[](const Row& r) -> double { return r.total; }, true};
+const Key kMainAxis{[](const Row& r) -> double { return r.mainAxis ? 1 : 0; }, true};
 
 // "Sort by A, then by B, then by C": one stable pass per key in that order,
 // so the last key decides first and the earlier keys break its ties.
