@@ -1,6 +1,7 @@
 #include "core/data/codes.hpp"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -59,8 +60,9 @@ std::string SurfaceName(std::string_view obstacleFlag, std::string_view turfFlag
 }
 
 int SurfaceNumber(std::string_view surface) {
+  static const std::array<std::string, 3> letters{SurfaceLetter(1), SurfaceLetter(2), SurfaceLetter(3)};
   for (int n = 1; n <= 3; ++n) {
-    if (surface == SurfaceLetter(n)) return n;
+    if (surface == letters[static_cast<size_t>(n - 1)]) return n;
   }
   return 0;
 }
