@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 
 #include "core/data/cp932.hpp"
 #include "core/data/text_helpers.hpp"
@@ -47,14 +48,17 @@ const Key kReturn{[](const Row& r) -> double { return r.ret; }, true};
 const Key kTotal{[](const Row& r) -> double { return r.total; }, true};
 const Key kMainAxis{[](const Row& r) -> double { return r.mainAxis ? 1 : 0; }, true};
 
-// "Sort by A, then by B, then by C": one stable pass per key in that order,
-// so the last key decides first and the earlier keys break its ties.
+// "Sort by A, then by B, then by C": as one stable pass per key in that
+// order, so the last key decides first and the earlier keys break its ties.
+// One stable sort comparing the keys from the last to the first orders alike.
 void SortBy(std::vector<Row>& rows, std::initializer_list<Key> keys) {
-  for (const Key& key : keys) {
-    std::stable_sort(rows.begin(), rows.end(), [&key](const Row& a, const Row& b) {
-      return key.descending ? key.value(a) > key.value(b) : key.value(a) < key.value(b);
-    });
-  }
+  std::stable_sort(rows.begin(), rows.end(), [keys](const Row& a, const Row& b) {
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
+      const double x = key->value(a), y = key->value(b);
+      if (x != y) return key->descending ? x > y : x < y;
+    }
+    return false;
+  });
 }
 
 bool MayMark(const std::vector<TBachu>& runners, std::string_view classText, bool paramsLoaded) {
