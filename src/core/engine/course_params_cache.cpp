@@ -15,7 +15,6 @@ namespace fs = std::filesystem;
 struct FileStamp {
   bool exists = false;
   fs::file_time_type time{};
-  std::uintmax_t size = 0;
   bool operator==(const FileStamp&) const = default;
 };
 
@@ -23,8 +22,7 @@ FileStamp StampOf(const fs::path& path) {
   std::error_code ec;
   const fs::file_time_type time = fs::last_write_time(path, ec);
   if (ec) return {};
-  const std::uintmax_t size = fs::file_size(path, ec);
-  return {true, time, ec ? 0 : size};
+  return {true, time};
 }
 
 // The race's own file and, for an outer course, the inner course's file it

@@ -8,7 +8,7 @@
 namespace orvane {
 
 // As LoadCourseParams, but a file is read again only when its modification
-// time or size changed, or when it appeared or went away since the last read.
+// time changed, or when it appeared or went away since the last read.
 CourseParams CachedCourseParams(const ProgramFolder& folder, const RaceSummary& race, int frontRunners);
 
 }  // namespace orvane
