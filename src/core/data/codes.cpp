@@ -295,8 +295,8 @@ namespace {
 std::expected<std::string, ConversionError> PlainFinishMark(std::string_view code, bool last) {
   static const Table accidents({{"31", "落"}, {"32", "失"}, {"33", "止"}, {"34", "消"}, {"35", "除"}});
   static const std::string wideBlank = ToCp932("　");
-  if (const std::string& accident = accidents[code]; !accident.empty()) return accident;
   if (code == "00" || code == "  ") return std::string("   ");
+  if (const std::string& accident = accidents[code]; !accident.empty()) return accident;
   const auto n = StrictInt(code);
   if (!n) return std::unexpected(n.error());
   if (*n == 40) return wideBlank;
