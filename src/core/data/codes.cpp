@@ -68,8 +68,8 @@ int SurfaceNumber(std::string_view surface) {
 }
 
 std::string SurfaceLetter(int number) {
-  static const Table table({{"1", "芝"}, {"2", "ダ"}, {"3", "障"}});
-  return table[std::to_string(number)];
+  static const std::array<std::string, 3> letters{ToCp932("芝"), ToCp932("ダ"), ToCp932("障")};
+  return number >= 1 && number <= 3 ? letters[static_cast<size_t>(number - 1)] : std::string();
 }
 
 std::string CourseDirection(std::string_view code) {
