@@ -1,6 +1,7 @@
 #include "core/data/codes.hpp"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -59,15 +60,16 @@ std::string SurfaceName(std::string_view obstacleFlag, std::string_view turfFlag
 }
 
 int SurfaceNumber(std::string_view surface) {
+  static const std::array<std::string, 3> letters{SurfaceLetter(1), SurfaceLetter(2), SurfaceLetter(3)};
   for (int n = 1; n <= 3; ++n) {
-    if (surface == SurfaceLetter(n)) return n;
+    if (surface == letters[static_cast<size_t>(n - 1)]) return n;
   }
   return 0;
 }
 
 std::string SurfaceLetter(int number) {
-  static const Table table({{"1", "芝"}, {"2", "ダ"}, {"3", "障"}});
-  return table[std::to_string(number)];
+  static const std::array<std::string, 3> letters{ToCp932("芝"), ToCp932("ダ"), ToCp932("障")};
+  return number >= 1 && number <= 3 ? letters[static_cast<size_t>(number - 1)] : std::string();
 }
 
 std::string CourseDirection(std::string_view code) {
@@ -287,28 +289,29 @@ std::string CircledNumber(int n) {
   return n >= 1 && n <= static_cast<int>(circled.size()) ? circled[static_cast<size_t>(n - 1)] : std::string();
 }
 
-std::expected<std::string, ConversionError> FinishMark(std::string_view code, bool last, bool bold) {
+namespace {
+
+// The mark without bold tags; a blank or "00" position shows as three blanks.
+std::expected<std::string, ConversionError> PlainFinishMark(std::string_view code, bool last) {
   static const Table accidents({{"31", "落"}, {"32", "失"}, {"33", "止"}, {"34", "消"}, {"35", "除"}});
   static const std::string wideBlank = ToCp932("　");
-  const std::string separator = last ? "" : "-";
+  if (code == "00" || code == "  ") return std::string("   ");
+  if (const std::string& accident = accidents[code]; !accident.empty()) return accident;
+  const auto n = StrictInt(code);
+  if (!n) return std::unexpected(n.error());
+  if (*n == 40) return wideBlank;
+  std::string mark = *n < 40 ? TwoColumn(*n) : CircledNumber(*n - 40);
+  if (mark.empty()) mark = "   ";
+  if (!last) mark += '-';
+  return mark;
+}
 
-  std::string mark = accidents[code];
-  if (mark.empty()) {
-    const int n = LenientInt(code);
-    if (n == 40) {
-      mark = wideBlank;
-    } else if (n > 40) {
-      const std::string circled = CircledNumber(n - 40);
-      mark = (circled.empty() ? std::string("   ") : circled) + separator;
-    } else if (code == "00" || code == "  ") {
-      mark = "   ";
-    } else {
-      auto number = TwoColumnStrict(code);
-      if (!number) return std::unexpected(number.error());
-      mark = *number + separator;
-    }
-  }
-  return bold ? "<B>" + mark + "</B>" : mark;
+}  // namespace
+
+std::expected<std::string, ConversionError> FinishMark(std::string_view code, bool last, bool bold) {
+  auto mark = PlainFinishMark(code, last);
+  if (!mark || !bold) return mark;
+  return "<B>" + *mark + "</B>";
 }
 
 }  // namespace orvane

@@ -21,22 +21,16 @@ std::string_view SkipLeadingBlanks(std::string_view text) {
 // for anything else, a value beyond 64 bits included.
 std::optional<long long> ParseInteger(std::string_view text) {
   text = SkipLeadingBlanks(text);
-  bool negative = false;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-    negative = text.front() == '-';
+  // from_chars reads a minus sign only; after a plus sign a digit must follow.
+  if (text.starts_with('+')) {
     text.remove_prefix(1);
+    if (text.starts_with('-')) return std::nullopt;
   }
-  if (text.empty()) return std::nullopt;
-  // Accumulated as a negative number, whose range reaches one further.
   long long value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    const int digit = c - '0';
-    if (value < (LLONG_MIN + digit) / 10) return std::nullopt;
-    value = value * 10 - digit;
-  }
-  if (!negative && value == LLONG_MIN) return std::nullopt;
-  return negative ? value : -value;
+  const char* const end = text.data() + text.size();
+  const auto [stop, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || stop != end) return std::nullopt;
+  return value;
 }
 
 // As ParseInteger, within the range of int.

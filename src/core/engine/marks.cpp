@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <initializer_list>
+#include <iterator>
 
 #include "core/data/cp932.hpp"
 #include "core/data/text_helpers.hpp"
@@ -36,26 +36,29 @@ bool MainAxis(const TBachu& r) {
 
 // One stable pass on a key; `descending` reverses the comparison only.
 struct Key {
-  std::function<double(const Row&)> value;
+  double (*value)(const Row&);
   bool descending;
 };
 
-const Key kHorse{[](const Row& r) { return r.horse; }, false};
-const Key kRating{[](const Row& r) { return r.rating; }, true};
-const Key kPopularity{[](const Row& r) { return r.popularity; }, false};
-const Key kWin{[](const Row& r) { return r.win; }, true};
-const Key kReturn{[](const Row& r) { return r.ret; }, true};
-const Key kTotal{[](const Row& r) { return r.total; }, true};
-const Key kMainAxis{[](const Row& r) { return r.mainAxis ? 1 : 0; }, true};
+const Key kHorse{[](const Row& r) -> double { return r.horse; }, false};
+const Key kRating{[](const Row& r) -> double { return r.rating; }, true};
+const Key kPopularity{[](const Row& r) -> double { return r.popularity; }, false};
+const Key kWin{[](const Row& r) -> double { return r.win; }, true};
+const Key kReturn{[](const Row& r) -> double { return r.ret; }, true};
+const Key kTotal{[](const Row& r) -> double { return r.total; }, true};
+const Key kMainAxis{[](const Row& r) -> double { return r.mainAxis ? 1 : 0; }, true};
 
-// "Sort by A, then by B, then by C": one stable pass per key in that order,
-// so the last key decides first and the earlier keys break its ties.
+// "Sort by A, then by B, then by C": as one stable pass per key in that
+// order, so the last key decides first and the earlier keys break its ties.
+// One stable sort comparing the keys from the last to the first orders alike.
 void SortBy(std::vector<Row>& rows, std::initializer_list<Key> keys) {
-  for (const Key& key : keys) {
-    std::stable_sort(rows.begin(), rows.end(), [&key](const Row& a, const Row& b) {
-      return key.descending ? key.value(a) > key.value(b) : key.value(a) < key.value(b);
-    });
-  }
+  std::stable_sort(rows.begin(), rows.end(), [keys](const Row& a, const Row& b) {
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
+      const double x = key->value(a), y = key->value(b);
+      if (x != y) return key->descending ? x > y : x < y;
+    }
+    return false;
+  });
 }
 
 bool MayMark(const std::vector<TBachu>& runners, std::string_view classText, bool paramsLoaded) {

@@ -1,5 +1,7 @@
 #include "core/engine/past_run_text.hpp"
 
+#include <algorithm>
+
 #include "core/data/codes.hpp"
 #include "core/data/cp932.hpp"
 #include "core/data/horse_layout.hpp"
@@ -25,15 +27,28 @@ const Words& W() {
 
 std::string_view F(std::string_view line, int k, BlockSpan field) { return PastField(line, k, field); }
 
-// " 0" + unit becomes "--" + unit: the record holds no such number.
-std::string CountText(std::string_view field, const std::string& unit) {
-  const std::string text = TwoColumn(LenientInt(field));
-  return (text == " 0" ? std::string("--") : text) + unit;
+// `piece`, then blanks up to `width` bytes.
+void AppendPadded(std::string& text, std::string_view piece, size_t width) {
+  text += piece;
+  if (piece.size() < width) text.append(width - piece.size(), ' ');
+}
+
+// The count in two columns and its unit; "--" for 0: the record holds no such number.
+void AppendCount(std::string& text, std::string_view field, std::string_view unit) {
+  const int value = LenientInt(field);
+  if (value == 0) {
+    text += "--";
+  } else {
+    text += TwoColumn(value);
+  }
+  text += unit;
 }
 
 std::string ShortCourse(std::string_view code) {
-  const std::string name = CourseName(code);
-  return name == W().chukyo ? W().nagoya : name.substr(0, 2);
+  std::string name = CourseName(code);
+  if (name == W().chukyo) return W().nagoya;
+  name.resize(std::min<size_t>(name.size(), 2));
+  return name;
 }
 
 std::string ClassPiece(std::string_view line, int k) {
@@ -54,8 +69,9 @@ std::string ClassPiece(std::string_view line, int k) {
 
   const std::string_view raceName = F(line, k, kRaceNameInGrid);
   if (raceName != "      ") {
-    const std::string name = CutToBytes(raceName, 6);
-    return IsJraCourseCode(F(line, k, kCourse)) ? name + text : name;
+    std::string name = CutToBytes(raceName, 6);
+    if (IsJraCourseCode(F(line, k, kCourse))) name += text;
+    return name;
   }
   const int value = LenientInt(text);
   if (value >= 100) return text + W().man;
@@ -64,41 +80,64 @@ std::string ClassPiece(std::string_view line, int k) {
 }
 
 std::string JockeyPiece(std::string_view line, int k) {
-  return CutToBytes(Trim(F(line, k, kJockeyInGrid)), kJockeyInGrid.len) + HandicapMark(F(line, k, kWeightCondition)) +
-         std::string(F(line, k, kWeightWhole)) + "." + std::string(F(line, k, kWeightTenths));
+  std::string text = CutToBytes(Trim(F(line, k, kJockeyInGrid)), kJockeyInGrid.len);
+  text += HandicapMark(F(line, k, kWeightCondition));
+  text += F(line, k, kWeightWhole);
+  text += '.';
+  text += F(line, k, kWeightTenths);
+  return text;
 }
 
-std::string CoursePiece(std::string_view line, int k, const PastRun& run) {
-  return SurfaceLetter(run.SurfaceNumber) + std::to_string(run.Distance).substr(0, 2) +
-         PadRight(CourseSide(F(line, k, kCourseSide)) + RailSetting(F(line, k, kRailSetting)), 6);
+void AppendCourse(std::string& text, std::string_view line, int k, const PastRun& run) {
+  text += SurfaceLetter(run.SurfaceNumber);
+  text += std::string_view(std::to_string(run.Distance)).substr(0, 2);
+  std::string layout = CourseSide(F(line, k, kCourseSide));
+  layout += RailSetting(F(line, k, kRailSetting));
+  AppendPadded(text, layout, 6);
 }
 
-std::string TimePiece(std::string_view line, int k) {
+void AppendTime(std::string& text, std::string_view line, int k) {
   const std::string_view time = Trim(F(line, k, kTime));
-  return time.empty() ? std::string("----") : PadLeft(time, 4);
+  if (time.empty()) {
+    text += "----";
+    return;
+  }
+  if (time.size() < 4) text.append(4 - time.size(), ' ');
+  text += time;
 }
 
-std::string MarginPiece(std::string_view line, int k) {
+void AppendMargin(std::string& text, std::string_view line, int k) {
   const std::string_view field = F(line, k, kMargin);
-  if (field == "   ") return {};
+  if (field == "   ") return;
   const int v = LenientInt(field);
-  if (v == 998) return {};
+  if (v == 998) return;
   const bool won = LenientInt(F(line, k, kFinish)) == 1;
-  return "(" + OneDecimal(won ? -v / 10.0 : v / 10.0) + ")";
+  text += '(';
+  text += OneDecimal(won ? -v / 10.0 : v / 10.0);
+  text += ')';
 }
 
-std::string SplitTimes(std::string_view line, int k) {
-  std::string text = PaceMark(F(line, k, kPace));
+void AppendSplitTimes(std::string& text, std::string_view line, int k) {
+  const size_t start = text.size();
+  text += PaceMark(F(line, k, kPace));
   struct Split {
     const std::string* word;
     BlockSpan seconds, tenths;
   };
   for (const auto& [word, seconds, tenths] : {Split{&W().mae, kFirstFurlongsSeconds, kFirstFurlongsTenths},
                                               Split{&W().ato, kLastFurlongsSeconds, kLastFurlongsTenths}}) {
-    const std::string part = std::string(F(line, k, seconds)) + "." + std::string(F(line, k, tenths));
-    text += *word + (part == "  . " ? std::string("--.-") : part);
+    text += *word;
+    const std::string_view secondsText = F(line, k, seconds), tenthsText = F(line, k, tenths);
+    if (secondsText == "  " && tenthsText == " ") {
+      text += "--.-";
+    } else {
+      text += secondsText;
+      text += '.';
+      text += tenthsText;
+    }
   }
-  return PadRight(text, 13);
+  const size_t width = text.size() - start;
+  if (width < 13) text.append(13 - width, ' ');
 }
 
 // Appends the corner passing text; fails when a position is not a number.
@@ -112,11 +151,11 @@ std::expected<void, ConversionError> AppendCorners(std::string& text, std::strin
   }
   if (Trim(corners).empty()) {
     text.append(13, ' ');
-  } else if (counted) {
-    text += "[<font color=\"#FF0000\">" + corners + "</font>]";
-  } else {
-    text += "[" + corners + "]";
+    return {};
   }
+  text += counted ? "[<font color=\"#FF0000\">" : "[";
+  text += corners;
+  text += counted ? "</font>]" : "]";
   return {};
 }
 
@@ -133,20 +172,26 @@ std::expected<std::string, ConversionError> PastRunText(std::string_view line, i
   text += '/';
   text += F(line, k, kDateDay);
   text += ' ';
-  text += PadRight(ClassPiece(line, k), 10) + " ";
-  text += PadRight(JockeyPiece(line, k), 11) + " ";
-  text += CountText(F(line, k, kPopularity), W().nin);
+  AppendPadded(text, ClassPiece(line, k), 10);
+  text += ' ';
+  AppendPadded(text, JockeyPiece(line, k), 11);
+  text += ' ';
+  AppendCount(text, F(line, k, kPopularity), W().nin);
   text += "<BR>";
-  text += CoursePiece(line, k, run) + " ";
-  text += TimePiece(line, k) + " ";
-  text += CountText(F(line, k, kFinish), W().chaku) + " ";
-  text += CutToBytes(ToHalfWidth(Trim(F(line, k, kOpponentInGrid))), 8) + MarginPiece(line, k);
+  AppendCourse(text, line, k, run);
+  text += ' ';
+  AppendTime(text, line, k);
+  text += ' ';
+  AppendCount(text, F(line, k, kFinish), W().chaku);
+  text += ' ';
+  text += CutToBytes(ToHalfWidth(Trim(F(line, k, kOpponentInGrid))), 8);
+  AppendMargin(text, line, k);
   text += "<BR>";
-  text += SplitTimes(line, k);
+  AppendSplitTimes(text, line, k);
   if (auto corners = AppendCorners(text, line, k, run.Counted); !corners) return std::unexpected(corners.error());
   text += ' ';
-  text += CountText(F(line, k, kRunners), W().tou);
-  text += CountText(F(line, k, kHorseNumber), W().gate);
+  AppendCount(text, F(line, k, kRunners), W().tou);
+  AppendCount(text, F(line, k, kHorseNumber), W().gate);
   return text;
 }
 

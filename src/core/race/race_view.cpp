@@ -3,7 +3,7 @@
 #include "core/bets/bet_details.hpp"
 #include "core/data/cp932.hpp"
 #include "core/data/entry_layout.hpp"
-#include "core/engine/course_params.hpp"
+#include "core/engine/course_params_cache.hpp"
 #include "core/engine/evaluation.hpp"
 #include "core/engine/marks.hpp"
 #include "core/engine/rest_border.hpp"
@@ -114,7 +114,7 @@ std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race,
   }
   view.FrontRunnerLabel = FrontRunnerLabel(view.FrontRunners);
 
-  const CourseParams params = LoadCourseParams(folder, view.Summary, view.FrontRunners);
+  const CourseParams params = CachedCourseParams(folder, view.Summary, view.FrontRunners);
   view.ParamsLoaded = params.Loaded;
   view.ParamsMessage = params.Message;
   view.MissingParamsFile = params.MissingFile;
