@@ -243,7 +243,11 @@ TEST_F(MapWindowTest, ARunOverEveryRaceHidesTheMapAndBringsItBackWithTheRaceOfBe
   Window().ShowRace(5);
   TfrmGraph& map = OpenMap();
   bool hiddenWhileRunning = false;
-  const ProgressWatch watch([&](TfrmProgress&) { hiddenWhileRunning = !map.isVisible(); });
+  // Through the main window: the map is gone by the second run.
+  const ProgressWatch watch([&](TfrmProgress&) {
+    const TfrmGraph* running = Window().MapWindow();
+    hiddenWhileRunning = !running || !running->isVisible();
+  });
   Desktop().fileToSave = HomeFile("ov260524.idx");
   Window().Execute(Command::IndexFile);
   EXPECT_TRUE(hiddenWhileRunning);
