@@ -34,7 +34,7 @@ Snapshot Take(const fs::path& root, const fs::path& leaveOut = {}) {
     const fs::file_type type = it->symlink_status().type();
     std::string bytes;
     if (type == fs::file_type::regular) bytes = orvane::ReadFileBytes(it->path()).value_or("?");
-    snapshot[fs::relative(it->path(), root)] = {type, std::move(bytes)};
+    snapshot[it->path().lexically_relative(root)] = {type, std::move(bytes)};
   }
   return snapshot;
 }
