@@ -24,25 +24,28 @@ orvane::RaceSession SessionOf(const fs::path& folder, orvane::Date today) {
 // Every race in turn, as the batch outputs compute them; false when a race
 // showed no points (its parameter file is missing), which would leave out
 // part of the work.
-bool ComputeDay(orvane::RaceSession& session, int& races) {
+bool ComputeDay(orvane::RaceSession& session, int& races, orvane::RaceDetail detail) {
   bool everyRaceWithPoints = true;
   races = 0;
-  (void)session.RunDay({}, [&](const orvane::RaceView& view) {
-    benchmark::DoNotOptimize(view);
-    everyRaceWithPoints = everyRaceWithPoints && view.ParamsLoaded;
-    ++races;
-  });
+  (void)session.RunDay(
+      {},
+      [&](const orvane::RaceView& view) {
+        benchmark::DoNotOptimize(view);
+        everyRaceWithPoints = everyRaceWithPoints && view.ParamsLoaded;
+        ++races;
+      },
+      detail);
   return everyRaceWithPoints;
 }
 
-void ComputeEveryRace(benchmark::State& state, const fs::path& folder, orvane::Date today) {
+void ComputeEveryRace(benchmark::State& state, const fs::path& folder, orvane::Date today, orvane::RaceDetail detail) {
   orvane::RaceSession session = SessionOf(folder, today);
   if (!session.LoadCard().loaded) {
     state.SkipWithError("the race day did not load");
     return;
   }
   int races = 0;
-  for (auto _ : state) ComputeDay(session, races);
+  for (auto _ : state) ComputeDay(session, races, detail);
   state.counters["races"] = races;
   state.counters["per_race"] = benchmark::Counter(static_cast<double>(races) * static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -60,24 +63,29 @@ class ImportedSampleDay {
   TempFolder folder_{"orvane-compute-bench"};
 };
 
-void BM_ComputeSampleDay(benchmark::State& state) {
+// Each day twice: with everything the window shows (the whole-day race
+// sheet), and with the marks and bets the batch bet and index files write.
+void BM_ComputeSampleDay(benchmark::State& state, orvane::RaceDetail detail) {
   const ImportedSampleDay day(state);
-  if (!state.error_occurred()) ComputeEveryRace(state, day.Path(), SampleToday());
+  if (!state.error_occurred()) ComputeEveryRace(state, day.Path(), SampleToday(), detail);
 }
-BENCHMARK(BM_ComputeSampleDay)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComputeSampleDay, screen, orvane::RaceDetail::Screen)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComputeSampleDay, marks_and_bets, orvane::RaceDetail::MarksAndBets)->Unit(benchmark::kMillisecond);
 
-void BM_ComputeGeneratedDay(benchmark::State& state) {
+void BM_ComputeGeneratedDay(benchmark::State& state, orvane::RaceDetail detail) {
   const TempFolder folder("orvane-generated-day-bench");
   WriteGeneratedDay(folder.Path());
   orvane::RaceSession session = SessionOf(folder.Path(), GeneratedToday());
   int races = 0;
-  if (!session.LoadCard().loaded || !ComputeDay(session, races) || races != kGeneratedRaces) {
+  if (!session.LoadCard().loaded || !ComputeDay(session, races, detail) || races != kGeneratedRaces) {
     state.SkipWithError("the generated day did not load, or a race of it showed no points");
     return;
   }
-  ComputeEveryRace(state, folder.Path(), GeneratedToday());
+  ComputeEveryRace(state, folder.Path(), GeneratedToday(), detail);
 }
-BENCHMARK(BM_ComputeGeneratedDay)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComputeGeneratedDay, screen, orvane::RaceDetail::Screen)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComputeGeneratedDay, marks_and_bets, orvane::RaceDetail::MarksAndBets)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LoadAndComputeSampleDay(benchmark::State& state) {
   const ImportedSampleDay day(state);
@@ -85,7 +93,7 @@ void BM_LoadAndComputeSampleDay(benchmark::State& state) {
   for (auto _ : state) {
     orvane::RaceSession session = SessionOf(day.Path(), SampleToday());
     session.LoadCard();
-    ComputeDay(session, races);
+    ComputeDay(session, races, orvane::RaceDetail::Screen);
   }
 }
 BENCHMARK(BM_LoadAndComputeSampleDay)->Unit(benchmark::kMillisecond);

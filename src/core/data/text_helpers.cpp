@@ -26,6 +26,17 @@ std::optional<long long> ParseInteger(std::string_view text) {
     text.remove_prefix(1);
     if (text.starts_with('-')) return std::nullopt;
   }
+  // The record fields are short: up to 18 digits cannot overflow, so they
+  // are summed here, which is most of the cost of reading a record.
+  if (const bool negative = text.starts_with('-'); text.size() - negative <= 18) {
+    if (text.size() == static_cast<size_t>(negative)) return std::nullopt;
+    long long sum = 0;
+    for (const char c : text.substr(negative ? 1 : 0)) {
+      if (c < '0' || c > '9') return std::nullopt;
+      sum = sum * 10 + (c - '0');
+    }
+    return negative ? -sum : sum;
+  }
   long long value = 0;
   const char* const end = text.data() + text.size();
   const auto [stop, ec] = std::from_chars(text.data(), end, value);
@@ -141,6 +152,13 @@ std::string FolderPath(std::string_view folder) {
 // its shortest text "1.45" rounds to "1.5".
 std::string OneDecimal(double value) {
   if (!std::isfinite(value)) return "0.0";
+  // Tenths (a tenth-unit field / 10, a sum of one-decimal points) need no
+  // decimal text: the shortest text of the double nearest to k / 10 is k / 10.
+  if (const double tenths = value * 10; std::abs(tenths) < 1e15 && tenths == std::nearbyint(tenths)) {
+    const auto k = static_cast<long long>(tenths);
+    const long long magnitude = k < 0 ? -k : k;
+    return (k < 0 ? "-" : "") + std::to_string(magnitude / 10) + '.' + static_cast<char>('0' + magnitude % 10);
+  }
   char buffer[512];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));

@@ -71,7 +71,8 @@ std::optional<Date> DateOfDateText(std::string_view dateText) {
 
 }  // namespace
 
-std::expected<TBachu, ConversionError> EvaluatePastRuns(std::string_view horseLine, const RaceSummary& race) {
+std::expected<TBachu, ConversionError> EvaluatePastRuns(std::string_view horseLine, const RaceSummary& race,
+                                                        PastTexts texts) {
   TBachu runner;
   runner.HorseName = TrimmedField(horseLine, horse_field::kHorseName);
   const int raceDistance = LenientInt(race.DistanceText);
@@ -91,6 +92,10 @@ std::expected<TBachu, ConversionError> EvaluatePastRuns(std::string_view horseLi
     runner.PastSurface[k] = run.SurfaceNumber;
     runner.PastDistance[k] = run.Distance;
     runner.PastDate[k] = ParseYyyymmdd(PastField(horseLine, k, past_run_field::kDate));
+    if (texts == PastTexts::CheckOnly) {
+      if (auto checked = CheckPastRunText(horseLine, k); !checked) return std::unexpected(checked.error());
+      continue;
+    }
     auto text = PastRunText(horseLine, k, run);
     if (!text) return std::unexpected(text.error());
     runner.PastText[k] = std::move(*text);

@@ -13,9 +13,14 @@
 
 namespace orvane {
 
+// Whether the past-run texts are built, or only checked as building them would
+// check (for a computation that shows no grid).
+enum class PastTexts { Build, CheckOnly };
+
 // The runner from its horse record; the race gives its surface, distance and
 // date. Fails only when a past run's corner position is not a number.
-std::expected<TBachu, ConversionError> EvaluatePastRuns(std::string_view horseLine, const RaceSummary& race);
+std::expected<TBachu, ConversionError> EvaluatePastRuns(std::string_view horseLine, const RaceSummary& race,
+                                                        PastTexts texts = PastTexts::Build);
 
 // WeightText (empty when the field holds no number), Jockey and Rating.
 void ApplyEntry(TBachu& runner, std::string_view entryLine);

@@ -140,6 +140,8 @@ void AppendSplitTimes(std::string& text, std::string_view line, int k) {
   if (width < 13) text.append(13 - width, ' ');
 }
 
+constexpr std::string_view kNoCourse = "--";
+
 // Appends the corner passing text; fails when a position is not a number.
 std::expected<void, ConversionError> AppendCorners(std::string& text, std::string_view line, int k, bool counted) {
   std::string corners;
@@ -163,7 +165,7 @@ std::expected<void, ConversionError> AppendCorners(std::string& text, std::strin
 
 std::expected<std::string, ConversionError> PastRunText(std::string_view line, int k, const PastRun& run) {
   const std::string course = ShortCourse(F(line, k, kCourse));
-  if (course == "--") return std::string();
+  if (course == kNoCourse) return std::string();
 
   std::string text;
   text.reserve(256);
@@ -193,6 +195,14 @@ std::expected<std::string, ConversionError> PastRunText(std::string_view line, i
   AppendCount(text, F(line, k, kRunners), W().tou);
   AppendCount(text, F(line, k, kHorseNumber), W().gate);
   return text;
+}
+
+std::expected<void, ConversionError> CheckPastRunText(std::string_view line, int k) {
+  if (ShortCourse(F(line, k, kCourse)) == kNoCourse) return {};
+  for (int corner = 0; corner < 4; ++corner) {
+    if (auto mark = FinishMark(F(line, k, Corner(corner)), false, false); !mark) return std::unexpected(mark.error());
+  }
+  return {};
 }
 
 }  // namespace orvane

@@ -14,4 +14,8 @@ namespace orvane {
 // name ("----"). Fails only when a corner position is not a number.
 std::expected<std::string, ConversionError> PastRunText(std::string_view horseLine, int k, const PastRun& run);
 
+// Fails exactly when PastRunText would, without building the text: what a
+// computation that shows no grid still has to report.
+std::expected<void, ConversionError> CheckPastRunText(std::string_view horseLine, int k);
+
 }  // namespace orvane

@@ -24,16 +24,20 @@ std::string DayExportFileName(const RaceSummary& firstRace, std::string_view ext
 std::expected<Lines, std::string> IndexFileLines(RaceSession& session, const DayRunHooks& hooks) {
   Lines lines{IndexFileHeader()};
   auto done = session.RunDay(
-      hooks, [&](const RaceView& view) { AppendIndexLines(lines, session.Card().RaceLine(view.Race), view.Runners); });
+      hooks, [&](const RaceView& view) { AppendIndexLines(lines, session.Card().RaceLine(view.Race), view.Runners); },
+      RaceDetail::MarksAndBets);
   if (!done) return std::unexpected(done.error());
   return lines;
 }
 
 std::expected<Lines, std::string> BulkBetFileLines(RaceSession& session, const DayRunHooks& hooks) {
   Lines lines;
-  auto done = session.RunDay(hooks, [&](const RaceView& view) {
-    AppendBetLines(lines, session.Card().RaceLine(view.Race), view.Marks, view.Bets.Lists, true);
-  });
+  auto done = session.RunDay(
+      hooks,
+      [&](const RaceView& view) {
+        AppendBetLines(lines, session.Card().RaceLine(view.Race), view.Marks, view.Bets.Lists, true);
+      },
+      RaceDetail::MarksAndBets);
   if (!done) return std::unexpected(done.error());
   return lines;
 }

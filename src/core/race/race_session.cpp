@@ -61,18 +61,19 @@ void RaceSession::SortRows() {
   rowOrder_ = SortRaceGrid(table, sort_);
 }
 
-std::expected<RaceView, std::string> RaceSession::Compute(int race, int pattern) const {
-  return ComputeRace(card_, race, folder_, userOddsMode_, pattern, today_());
+std::expected<RaceView, std::string> RaceSession::Compute(int race, int pattern, RaceDetail detail) const {
+  return ComputeRace(card_, race, folder_, userOddsMode_, pattern, today_(), detail);
 }
 
 std::expected<void, std::string> RaceSession::RunDay(const DayRunHooks& hooks,
-                                                     const std::function<void(const RaceView&)>& visit) {
+                                                     const std::function<void(const RaceView&)>& visit,
+                                                     RaceDetail detail) {
   const int total = card_.RaceCount();
   int pattern = formationPattern_;
   std::expected<void, std::string> result;
   for (int race = 0; race < total; ++race) {
     if (hooks.Continue && !hooks.Continue(race, total)) break;
-    auto view = Compute(race, pattern);
+    auto view = Compute(race, pattern, detail);
     if (!view) {
       result = std::unexpected(view.error());
       break;

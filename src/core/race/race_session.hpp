@@ -79,14 +79,16 @@ class RaceSession {
 
   // Race `race` computed as showing it after a race that left `pattern`
   // would compute it; the race on screen stays.
-  std::expected<RaceView, std::string> Compute(int race, int pattern) const;
+  std::expected<RaceView, std::string> Compute(int race, int pattern, RaceDetail detail = RaceDetail::Screen) const;
 
   // The batch run of the all-races outputs: every race in race order, each
   // computed as showing it would compute it (the first with the pattern the
   // race on screen left), handed to `visit`. Afterwards the race that was on
   // screen is computed and shown again, with its pattern as before. A race
-  // that cannot be computed ends the run with its message.
-  std::expected<void, std::string> RunDay(const DayRunHooks& hooks, const std::function<void(const RaceView&)>& visit);
+  // that cannot be computed ends the run with its message. `detail` says how
+  // much of each race `visit` needs.
+  std::expected<void, std::string> RunDay(const DayRunHooks& hooks, const std::function<void(const RaceView&)>& visit,
+                                          RaceDetail detail = RaceDetail::Screen);
 
  private:
   void SortRows();

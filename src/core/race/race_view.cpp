@@ -32,6 +32,7 @@ void SelectMarksAndBets(RaceView& view) {
   view.Marked = selection.Marked;
   view.MarkPositions = MarkPositions(view.Marks, static_cast<int>(view.Runners.size()));
   view.Bets = BetsForRace(view.Summary.RaceNumberText, view.Marks, view.Runners, view.Bets.Lists.FormationPattern);
+  if (view.Detail != RaceDetail::Screen) return;
   view.BetDetails = BetDetailsLines(view.Bets.Lists, view.Summary.RaceNumberText);
   for (size_t k = 0; k < view.Rows.size(); ++k) {
     RaceGridRow& row = view.Rows[k];
@@ -47,6 +48,7 @@ void TakeRanks(RaceView& view, const PopularityRanks& ranks) {
   for (size_t k = 0; k < view.Runners.size(); ++k) {
     const int rank = view.Popularity.Ranks[k];
     view.Runners[k].Popularity = rank;
+    if (k >= view.Rows.size()) continue;
     RaceGridRow& row = view.Rows[k];
     row.PopularityEntry = view.Popularity.Shown ? std::optional(rank) : std::nullopt;
     row.Cells[kPopularityColumn] = view.Popularity.Shown ? PopularityCell(rank) : std::string();
@@ -86,7 +88,8 @@ std::optional<PopularityRanks> ReadRacePopularity(const RaceCard& card, int race
 }
 
 std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race, const ProgramFolder& folder,
-                                                 bool userOddsMode, int previousFormationPattern, Date today) {
+                                                 bool userOddsMode, int previousFormationPattern, Date today,
+                                                 RaceDetail detail) {
   if (race < 0 || race >= card.RaceCount()) return std::unexpected("レース " + std::to_string(race) + " はありません");
   static const std::string front = ToCp932("逃げ");
   RaceView view;
@@ -103,13 +106,16 @@ std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race,
     return std::unexpected("レース " + std::to_string(race) + " の出走頭数 (" + std::to_string(n) +
                            ") が正しくありません");
   }
+  view.Detail = detail;
+  const bool screen = detail == RaceDetail::Screen;
   view.Runners.reserve(static_cast<size_t>(n));
   for (int k = 0; k < n; ++k) {
-    auto runner = EvaluatePastRuns(card.HorseLine(first + k), view.Summary);
+    auto runner =
+        EvaluatePastRuns(card.HorseLine(first + k), view.Summary, screen ? PastTexts::Build : PastTexts::CheckOnly);
     if (!runner) return std::unexpected(std::to_string(k + 1) + "番の馬柱: " + runner.error().message);
     ApplyEntry(*runner, card.EntryLine(first + k));
     if (runner->RunningStyle == front) ++view.FrontRunners;
-    view.SexAgeCoat.push_back(SexAgeCoat(card.EntryLine(first + k), card.HorseLine(first + k)));
+    if (screen) view.SexAgeCoat.push_back(SexAgeCoat(card.EntryLine(first + k), card.HorseLine(first + k)));
     view.Runners.push_back(std::move(*runner));
   }
   view.FrontRunnerLabel = FrontRunnerLabel(view.FrontRunners);
@@ -121,7 +127,7 @@ std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race,
   if (params.Loaded) {
     for (TBachu& runner : view.Runners) ApplyPoints(runner, params);
   }
-  for (int k = 0; k < n; ++k) {
+  for (int k = 0; screen && k < n; ++k) {
     view.Rows.push_back(RunnerRow(card.EntryLine(first + k), k + 1, view.Runners[k], view.ParamsLoaded, today));
   }
 

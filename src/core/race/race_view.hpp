@@ -32,8 +32,15 @@ struct RaceGridRow {
   std::optional<int> PopularityEntry;  // the rank in the 人気 cell; nullopt while it is empty
 };
 
+// How much of a race a computation makes: everything the window shows, or
+// only what the batch bet and index files write (runners, points, popularity,
+// marks and bets), for a day's run that shows nothing. The second leaves Rows,
+// SexAgeCoat and BetDetails empty, and fails exactly as the first does.
+enum class RaceDetail { Screen, MarksAndBets };
+
 struct RaceView {
   int Race = -1;
+  RaceDetail Detail = RaceDetail::Screen;
   RaceSummary Summary;
   std::vector<TBachu> Runners;          // index = horse number - 1
   std::vector<std::string> SexAgeCoat;  // CP932, index = horse number - 1
@@ -64,7 +71,8 @@ std::optional<PopularityRanks> ReadRacePopularity(const RaceCard& card, int race
 // (UTF-8), for a race index outside the card and for a horse record whose
 // corner positions are not numbers.
 std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race, const ProgramFolder& folder,
-                                                 bool userOddsMode, int previousFormationPattern, Date today);
+                                                 bool userOddsMode, int previousFormationPattern, Date today,
+                                                 RaceDetail detail = RaceDetail::Screen);
 
 // After the popularity mode was switched or read again: the mode, then the
 // ranks and 人気 cells of `ranks` (nullopt: ranks and cells stay as they are),

@@ -230,6 +230,58 @@ TEST_F(RaceViewTest, PopularityReadInEitherMode) {
   EXPECT_EQ(ReadRacePopularity(card_, 0, ProgramFolder(root_), true), (PopularityRanks{{6, 5, 4, 3, 2, 1}, true}));
 }
 
+// The day's batch files compute every race without its grid: the same
+// runners, marks and bets, and the same failures.
+TEST_F(RaceViewTest, MarksAndBetsOnlyGivesWhatTheScreenGives) {
+  for (int race = 0; race < card_.RaceCount(); ++race) {
+    SCOPED_TRACE(race);
+    const RaceView screen = Compute(race);
+    const auto batch =
+        ComputeRace(card_, race, ProgramFolder(root_), false, kTrioPattern, kToday, RaceDetail::MarksAndBets);
+    ASSERT_TRUE(batch.has_value());
+    EXPECT_TRUE(batch->Rows.empty());
+    EXPECT_TRUE(batch->BetDetails.empty());
+    EXPECT_TRUE(batch->SexAgeCoat.empty());
+    ASSERT_EQ(batch->Runners.size(), screen.Runners.size());
+    for (size_t k = 0; k < screen.Runners.size(); ++k) {
+      const TBachu &a = batch->Runners[k], &b = screen.Runners[k];
+      EXPECT_EQ(a.PastText, (std::array<std::string, 3>{}));
+      EXPECT_EQ(std::tie(a.RunningStyle, a.DistanceChange, a.TypeClass, a.WinPoints, a.ReturnPoints, a.Popularity,
+                         a.WeightText, a.Jockey, a.Rating, a.PastDate),
+                std::tie(b.RunningStyle, b.DistanceChange, b.TypeClass, b.WinPoints, b.ReturnPoints, b.Popularity,
+                         b.WeightText, b.Jockey, b.Rating, b.PastDate));
+    }
+    EXPECT_EQ(batch->FrontRunners, screen.FrontRunners);
+    EXPECT_EQ(batch->Marks, screen.Marks);
+    EXPECT_EQ(batch->MarkPositions, screen.MarkPositions);
+    EXPECT_EQ(batch->Bets.Lists.QuinellaCodes, screen.Bets.Lists.QuinellaCodes);
+    EXPECT_EQ(batch->Bets.Lists.TrifectaCodes, screen.Bets.Lists.TrifectaCodes);
+    EXPECT_EQ(batch->Bets.Lists.FormationPattern, screen.Bets.Lists.FormationPattern);
+  }
+
+  // A corner position that is no number fails both, unless the run has no
+  // course: its text is empty and nothing reads the corners.
+  const struct {
+    const char* course;
+    bool fails;
+  } cases[] = {{"05", true}, {"  ", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.course);
+    test::TestRaceDay day = test::MakeTestRaceDay();
+    day.horseLines[2] =
+        test::HorseRecord().Run(0, test::PastRunBlock().Course(c.course).Corners("03", "03", "X3", "03")).str();
+    test::WriteTestRaceDay(root_, day);
+    Reload();
+    for (const RaceDetail detail : {RaceDetail::Screen, RaceDetail::MarksAndBets}) {
+      const auto view = ComputeRace(card_, 0, ProgramFolder(root_), false, 0, kToday, detail);
+      EXPECT_EQ(view.has_value(), !c.fails);
+      if (!view) {
+        EXPECT_EQ(view.error(), "3番の馬柱: 'X3' は有効な整数ではありません");
+      }
+    }
+  }
+}
+
 TEST_F(RaceViewTest, Failures) {
   EXPECT_FALSE(ComputeRace(card_, 3, ProgramFolder(root_), false, 0, kToday).has_value());
   EXPECT_FALSE(ComputeRace(card_, -1, ProgramFolder(root_), false, 0, kToday).has_value());
