@@ -55,12 +55,15 @@ void BM_BetFileOfEveryRace(benchmark::State& state) {
   Measure(state, [](SampleDayOutput& day) -> std::expected<void, std::string> {
     orvane::RaceSession& session = day.Session();
     std::expected<void, std::string> written;
-    auto run = session.RunDay({}, [&](const orvane::RaceView& view) {
-      if (!written) return;
-      const std::string_view header = session.Card().RaceLine(view.Race);
-      written =
-          orvane::WriteBetFile(day.Folder() / (orvane::RaceKey(header) + ".kmi"), header, view.Marks, view.Bets.Lists);
-    });
+    auto run = session.RunDay(
+        {},
+        [&](const orvane::RaceView& view) {
+          if (!written) return;
+          const std::string_view header = session.Card().RaceLine(view.Race);
+          written = orvane::WriteBetFile(day.Folder() / (orvane::RaceKey(header) + ".kmi"), header, view.Marks,
+                                         view.Bets.Lists);
+        },
+        orvane::RaceDetail::MarksAndBets);
     return run ? written : run;
   });
 }

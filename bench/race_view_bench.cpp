@@ -1,7 +1,7 @@
-// Computing the race on screen (evaluation, parameter file, popularity,
-// marks, bets, grid texts): every race of the sample day and of a generated
-// 36-race day through the session's batch run, the sample day with its
-// loading, and one 18-runner race.
+// Computing races (evaluation, parameter file, popularity, marks, bets, and
+// for the screen the grid texts): every race of the sample day and of a
+// generated 36-race day through the session's batch run, the sample day with
+// its loading, and one 18-runner race.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
