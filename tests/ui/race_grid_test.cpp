@@ -108,6 +108,33 @@ TEST_F(RaceGridTest, TheSortSurvivesARaceChange) {
   EXPECT_EQ(Grid().Header().SortMarkColumn(), kPopularityColumn);
 }
 
+// Painting the grid is most of what a race change costs: it happens once,
+// also when the window changes its height and 3走前 is hidden.
+TEST_F(RaceGridTest, ARaceChangePaintsTheGridOnce) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+  ASSERT_TRUE(Grid().isColumnHidden(kPastRun3Column));
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  Grid().viewport()->installEventFilter(&counter);
+  const auto settle = [] {
+    for (int pass = 0; pass < 5; ++pass) QCoreApplication::processEvents();
+  };
+  settle();
+  for (const int race : {0, 1, 2, 10}) {  // 16, 18, 14 and 18 runners
+    SCOPED_TRACE(race);
+    counter.paints = 0;
+    const int height = Window().height();
+    Window().ShowRace(race);
+    settle();
+    EXPECT_EQ(counter.paints, 1) << "height " << height << " -> " << Window().height();
+  }
+}
+
 TEST_F(RaceGridTest, HintsOnlyOnTheHeadersThatSort) {
   const QAbstractItemModel& model = Grid().Model();
   EXPECT_EQ(model.headerData(kHorseNumberColumn, Qt::Horizontal, Qt::ToolTipRole).toString(),

@@ -34,7 +34,11 @@ void RaceGridModel::SetRows(const std::vector<RaceGridRow>& rows) {
 }
 
 void RaceGridModel::ArrangeRows(const std::vector<int>& horseNumbers) {
-  emit layoutAboutToBeChanged();
+  if (horseNumbers == HorseOrder()) return;
+  // Rows move, columns stay: with this hint the column header keeps its
+  // sections as they are instead of hiding 3走前 anew, which would repaint
+  // the grid a second time.
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   std::vector<ShownRow> arranged;
   arranged.reserve(rows_.size());
   std::vector<int> newRowOf(rows_.size(), -1);
@@ -59,7 +63,7 @@ void RaceGridModel::ArrangeRows(const std::vector<int>& horseNumbers) {
   QModelIndexList to;
   for (const QModelIndex& index : from) to << this->index(newRowOf[static_cast<size_t>(index.row())], index.column());
   changePersistentIndexList(from, to);
-  emit layoutChanged();
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 std::vector<int> RaceGridModel::HorseOrder() const {
