@@ -51,7 +51,21 @@ std::optional<int> ParseInt(std::string_view text) {
   return static_cast<int>(*value);
 }
 
-std::string NotAnInteger(std::string_view text) { return "'" + ToUtf8(text) + "' は有効な整数ではありません"; }
+std::string NotAnInteger(std::string_view text) {
+  std::string message = ToUtf8(text);
+  message.insert(0, 1, '\'');
+  return message + "' は有効な整数ではありません";
+}
+
+// The text of a count of tenths given by its digits: "123" is 12.3, "5" 0.5;
+// a zero is never negative.
+std::string TenthsText(std::string digits, bool negative) {
+  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+  const bool zero = digits.find_first_not_of('0') == std::string::npos;
+  digits.insert(digits.size() - 1, 1, '.');
+  if (negative && !zero) digits.insert(0, 1, '-');
+  return digits;
+}
 
 }  // namespace
 
@@ -75,7 +89,11 @@ double LenientReal(std::string_view text) {
 
 std::string NumberText(std::string_view text) { return std::to_string(LenientInt(text)); }
 
-std::string TwoColumn(int value) { return value > 9 ? std::to_string(value) : " " + std::to_string(value); }
+std::string TwoColumn(int value) {
+  std::string text = std::to_string(value);
+  if (value <= 9) text.insert(0, 1, ' ');
+  return text;
+}
 
 std::expected<std::string, ConversionError> TwoColumnStrict(std::string_view text) {
   const auto value = StrictInt(text);
@@ -156,8 +174,7 @@ std::string OneDecimal(double value) {
   // decimal text: the shortest text of the double nearest to k / 10 is k / 10.
   if (const double tenths = value * 10; std::abs(tenths) < 1e15 && tenths == std::nearbyint(tenths)) {
     const auto k = static_cast<long long>(tenths);
-    const long long magnitude = k < 0 ? -k : k;
-    return (k < 0 ? "-" : "") + std::to_string(magnitude / 10) + '.' + static_cast<char>('0' + magnitude % 10);
+    return TenthsText(std::to_string(k < 0 ? -k : k), k < 0);
   }
   char buffer[512];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
@@ -181,9 +198,7 @@ std::string OneDecimal(double value) {
       ++digits[i - 1];
     }
   }
-  const bool zero = digits.find_first_not_of('0') == std::string::npos;
-  digits.insert(digits.size() - 1, ".");
-  return (negative && !zero ? "-" : "") + digits;
+  return TenthsText(std::move(digits), negative);
 }
 
 }  // namespace orvane
