@@ -17,8 +17,19 @@ void LoadAndComputeEveryRace(const DataSetBytes& files) {
   int pattern = 0;
   for (int race = 0; race < card.RaceCount(); ++race) {
     const auto view = ComputeRace(card, race, folder, false, pattern, kToday);
-    if (!view) continue;
+    // The day's files compute the race without its grid and must get the same.
+    const auto marks = ComputeRace(card, race, folder, false, pattern, kToday, RaceDetail::MarksAndBets);
+    if (view.has_value() != marks.has_value()) Fail("the grid decides whether a race computes");
+    if (!view) {
+      if (view.error() != marks.error()) Fail("the grid changes a race's failure");
+      continue;
+    }
     if (view->Rows.size() != static_cast<size_t>(card.RunnerCount(race))) Fail("a grid row per runner");
+    if (marks->Marks != view->Marks || marks->Bets.Lists.QuinellaCodes != view->Bets.Lists.QuinellaCodes ||
+        marks->Bets.Lists.TrifectaCodes != view->Bets.Lists.TrifectaCodes ||
+        marks->Bets.Lists.FormationPattern != view->Bets.Lists.FormationPattern) {
+      Fail("the grid changes a race's marks or bets");
+    }
     pattern = view->Bets.Lists.FormationPattern;
   }
 }
