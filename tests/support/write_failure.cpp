@@ -1,9 +1,9 @@
 #include "support/write_failure.hpp"
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -42,16 +42,30 @@ class ReadOnlyFolder {
   fs::perms before_;
 };
 
-// From now on no file of this process, nor of a program it starts, grows past
-// `bytes`; SIGXFSZ no longer ends it. For a child process only.
-void LimitFileSize(std::uint64_t bytes) {
-  std::signal(SIGXFSZ, SIG_IGN);
-  const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
-  setrlimit(RLIMIT_FSIZE, &limit);
-}
+// While it lives no file of this process, nor of a program it starts, grows
+// past `bytes`, and SIGXFSZ no longer ends the process: a write past the limit
+// fails with EFBIG, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(std::uint64_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limit = before_;
+    limit.rlim_cur = std::min(static_cast<rlim_t>(bytes), before_.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-// `write` with `failure` in force: `folder` read-only (in this process) or a
-// full disk of `limitBytes` (in a child process).
+ private:
+  void (*handler_)(int);
+  rlimit before_{};
+};
+
+// `write` with `failure` in force: `folder` read-only or a full disk of `limitBytes`.
 std::optional<std::string> RunFailingWrite(WriteFailure failure, const fs::path& folder, std::uint64_t limitBytes,
                                            const std::function<std::string()>& write) {
   if (failure == WriteFailure::DiskFull) return RunWithFileSizeLimit(limitBytes, write);
@@ -62,36 +76,12 @@ std::optional<std::string> RunFailingWrite(WriteFailure failure, const fs::path&
 }  // namespace
 
 std::optional<std::string> RunWithFileSizeLimit(std::uint64_t limitBytes, const std::function<std::string()>& write) {
-  int channel[2];
-  if (pipe(channel) != 0) return std::nullopt;
-  const pid_t child = fork();
-  if (child == 0) {
-    close(channel[0]);
-    LimitFileSize(limitBytes);
-    int code = 0;
-    try {
-      const std::string text = write();
-      for (size_t sent = 0; sent < text.size();) {
-        const ssize_t n = ::write(channel[1], text.data() + sent, text.size() - sent);
-        if (n <= 0) break;
-        sent += static_cast<size_t>(n);
-      }
-    } catch (...) {
-      code = 1;
-    }
-    // No destructors, no atexit handlers: they belong to the test process.
-    _exit(code);
-  }
-  close(channel[1]);
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
-  close(channel[0]);
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+  const FileSizeLimit limit(limitBytes);
+  try {
+    return write();
+  } catch (...) {
     return std::nullopt;
   }
-  return text;
 }
 
 FolderSnapshot SnapshotOf(const fs::path& folder) {

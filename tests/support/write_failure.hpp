@@ -1,8 +1,9 @@
 #pragma once
 // Making a write fail the two ways a user meets: a folder the program may not
 // write into, and a full disk. The full disk is a file size limit
-// (RLIMIT_FSIZE) in a child process, so the test process itself never runs
-// out of room; the child hands back the message the user would get.
+// (RLIMIT_FSIZE) on the test process for the time of the write only. (A forked
+// child would be simpler to contain, but a fork of a process with threads, the
+// fake service's or Qt's, can hang on a lock another thread held.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,10 +22,9 @@ enum class WriteFailure { ReadOnlyFolder, DiskFull };
 std::string WriteFailureName(WriteFailure failure);
 inline void PrintTo(WriteFailure failure, std::ostream* out) { *out << WriteFailureName(failure); }
 
-// Runs `write` in a child process whose files cannot grow past
-// `limitBytes` (a write past it fails with EFBIG, as on a full disk) and
-// gives back the text it returned (the message the user gets). nullopt when
-// the child did not return normally: it crashed, threw or was killed.
+// Runs `write` while no file can grow past `limitBytes` (a write past it
+// fails with EFBIG, as on a full disk) and gives back the text it returned
+// (the message the user gets); nullopt when it threw.
 std::optional<std::string> RunWithFileSizeLimit(std::uint64_t limitBytes, const std::function<std::string()>& write);
 
 // Every file and folder below `folder`, by relative path (folders end in
@@ -38,8 +38,7 @@ struct FailingWrite {
   const char* name;
   // Puts the earlier files into the folder.
   std::function<void(const std::filesystem::path& folder)> prepare;
-  // Runs the writer over them and gives the message the user gets. It may run
-  // in a child process, so it reports through its text, not through EXPECT.
+  // Runs the writer over them and gives the message the user gets.
   std::function<std::string(const std::filesystem::path& folder)> write;
   // The message for each failure; "{folder}" stands for the folder.
   std::string readOnlyMessage;
