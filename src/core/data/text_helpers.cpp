@@ -26,8 +26,8 @@ std::optional<long long> ParseInteger(std::string_view text) {
     text.remove_prefix(1);
     if (text.starts_with('-')) return std::nullopt;
   }
-  // The record fields are short: up to 18 digits cannot overflow, so they
-  // are summed here, which is most of the cost of reading a record.
+  // Record fields are short, and up to 18 digits cannot overflow: summed
+  // here, as from_chars was a noticeable part of computing a race.
   if (const bool negative = text.starts_with('-'); text.size() - negative <= 18) {
     if (text.size() == static_cast<size_t>(negative)) return std::nullopt;
     long long sum = 0;
@@ -52,9 +52,10 @@ std::optional<int> ParseInt(std::string_view text) {
 }
 
 std::string NotAnInteger(std::string_view text) {
-  std::string message = ToUtf8(text);
-  message.insert(0, 1, '\'');
-  return message + "' は有効な整数ではありません";
+  std::string message = "'";
+  message += ToUtf8(text);
+  message += "' は有効な整数ではありません";
+  return message;
 }
 
 // The text of a count of tenths given by its digits: "123" is 12.3, "5" 0.5;
