@@ -3,7 +3,6 @@
 #include "core/data/entry_layout.hpp"
 #include "core/data/horse_layout.hpp"
 #include "core/data/odds_layout.hpp"
-#include "core/data/race_card.hpp"
 #include "core/data/race_header_layout.hpp"
 
 namespace orvane::fuzz {
@@ -75,7 +74,8 @@ std::vector<FieldSpan> HorseFields() {
 
 std::vector<FieldSpan> OddsFields() {
   std::vector<FieldSpan> fields = {odds_field::kOddsKey};
-  for (int horse = 1; horse <= RaceCard::kMaxRunners; ++horse) fields.push_back(odds_field::WinOdds(horse));
+  constexpr int kFullField = 18;  // the most horses a race starts
+  for (int horse = 1; horse <= kFullField; ++horse) fields.push_back(odds_field::WinOdds(horse));
   return fields;
 }
 

@@ -43,17 +43,17 @@ std::expected<std::vector<std::string>, std::string> SplitLimited(std::string_vi
   return lines;
 }
 
-// Runners are linked to races by position alone, so a runner count out of
-// range, or runner lines that do not add up to the counts, would put every
-// later race's runners in the wrong place (and a negative count is no size).
+// Runners are linked to races by position alone, so a negative runner count,
+// or runner lines that do not add up to the counts, would put every later
+// race's runners in the wrong place (and a negative count is no size). More
+// than 18 is no fault: special registrations often list more horses.
 std::string RunnerLinesRefusal(const std::vector<std::string>& races, size_t entryLines, size_t horseLines) {
   size_t runners = 0;
   for (size_t r = 0; r < races.size(); ++r) {
     const int count = LenientInt(Field(races[r], race_header_field::kRunnerCount));
-    if (count < 0 || count > RaceCard::kMaxRunners) {
+    if (count < 0) {
       return std::string(kRaceHeaderFile) + ": " + std::to_string(r + 1) + " 行目のレースの出走頭数 (" +
-             std::to_string(count) + ") が 0～" + std::to_string(RaceCard::kMaxRunners) + " の範囲にありません。" +
-             kCannotLoad;
+             std::to_string(count) + ") が負の数です。" + kCannotLoad;
     }
     runners += static_cast<size_t>(count);
   }

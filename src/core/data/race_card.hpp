@@ -31,12 +31,11 @@ class RaceCard {
   static constexpr size_t kMaxRaces = 39;
   static constexpr size_t kMaxRunnerLines = 1000;
   static constexpr size_t kMaxOddsLines = 40;
-  static constexpr int kMaxRunners = 18;  // of one race
 
   // Reads the data files of `folder`. The race card changes only when its
-  // three files are all present and acceptable: within the capacities, every
-  // race's runner count within 0..kMaxRunners, and as many entry and horse
-  // lines as the runner counts add up to. The odds file is read whenever it
+  // three files are all present and acceptable: within the capacities, no
+  // race's runner count negative, and as many entry and horse lines as the
+  // runner counts add up to. The odds file is read whenever it
   // is present and acceptable, whatever the card. A refused or unreadable
   // file changes nothing.
   LoadResult Load(const std::filesystem::path& folder);

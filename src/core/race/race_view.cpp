@@ -102,7 +102,7 @@ std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race,
   const int first = card.FirstEntry(race);
   // The card refuses such counts when it loads; a count that got past it must
   // still not become a size.
-  if (n < 0 || n > RaceCard::kMaxRunners || first < 0) {
+  if (n < 0 || first < 0) {
     return std::unexpected("レース " + std::to_string(race) + " の出走頭数 (" + std::to_string(n) +
                            ") が正しくありません");
   }

@@ -180,14 +180,19 @@ INSTANTIATE_TEST_SUITE_P(Limits, RaceCardCapacityTest,
                          ::testing::Values(CapacityCase{kRaceHeaderFile, 40}, CapacityCase{kEntryFile, 1001},
                                            CapacityCase{kHorseFile, 1001}, CapacityCase{kOddsFile, 41}));
 
+// Special registrations list more horses than a race can start: up to the
+// 99 that the count's two digits hold.
 TEST_F(RaceCardTest, AcceptsTheLargestDay) {
-  WriteDay(std::vector<int>(39, RaceCard::kMaxRunners));
+  std::vector<int> runners(38, 18);
+  runners.push_back(99);
+  WriteDay(runners);
   EXPECT_TRUE(card_.Load(dir_).loaded);
   EXPECT_EQ(card_.RaceCount(), 39);
-  EXPECT_EQ(card_.FirstEntry(38), 38 * RaceCard::kMaxRunners);
+  EXPECT_EQ(card_.FirstEntry(38), 38 * 18);
+  EXPECT_EQ(card_.RunnerCount(38), 99);
 }
 
-// Runners belong to races by position alone: a runner count out of range or
+// Runners belong to races by position alone: a negative runner count or
 // runner lines that do not add up to the counts would hand every later race
 // the wrong runners, and a negative count once reached a vector's size.
 TEST_F(RaceCardTest, RefusesRunnersThatDoNotAddUp) {
@@ -201,8 +206,7 @@ TEST_F(RaceCardTest, RefusesRunnersThatDoNotAddUp) {
   const Case cases[] = {
       {"count -1", {2, -1, 3}, 4, 4, kRaceHeaderFile, "(-1)"},
       {"count -9", {-9}, 0, 0, kRaceHeaderFile, "(-9)"},
-      {"count 19", {19}, 19, 19, kRaceHeaderFile, "(19)"},
-      {"count 99 after a full race", {18, 99}, 117, 117, kRaceHeaderFile, "(99)"},
+      {"count -1 after a race of 99", {99, -1}, 99, 99, kRaceHeaderFile, "(-1)"},
       {"an entry line short", {2, 3}, 4, 5, kEntryFile, ""},
       {"an entry line over", {2, 3}, 6, 6, kEntryFile, ""},
       {"a horse line short", {2, 3}, 5, 4, kHorseFile, ""},

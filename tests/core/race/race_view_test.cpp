@@ -282,6 +282,33 @@ TEST_F(RaceViewTest, MarksAndBetsOnlyGivesWhatTheScreenGives) {
   }
 }
 
+// Special registrations can list more horses than a race starts; horse
+// numbers, odds and marks go on past 18.
+TEST_F(RaceViewTest, ARaceOfMoreThan18Horses) {
+  constexpr int kHorses = 20;
+  test::TestRaceDay day = test::MakeTestRaceDay();
+  day.raceLines[2] = test::RaceHeader().Course("04").RaceNumber(12).Turf().Distance(1600).Runners(kHorses).str();
+  day.entryLines.resize(10);  // race 2's runners follow races 0 and 1
+  day.horseLines.resize(10);
+  std::vector<std::string> odds;
+  for (int k = 0; k < kHorses; ++k) {
+    day.entryLines.push_back(test::Entry().Bracket(k / 3 + 1).str());
+    day.horseLines.push_back(test::HorseRecord().Run(0, test::PastRunBlock().LastCorner("01")).str());
+    odds.push_back(std::to_string(10000 + 10 * (kHorses - k)).substr(1));  // the last horse the favourite
+  }
+  day.oddsLines[2] = test::OddsRecord(day.raceLines[2], odds);
+  test::WriteTestRaceDay(root_, day);
+  Reload();
+
+  const RaceView view = Compute(2);
+  ASSERT_EQ(view.Runners.size(), size_t{kHorses});
+  EXPECT_EQ(view.Rows.size(), size_t{kHorses});
+  EXPECT_EQ(view.Runners[kHorses - 1].Popularity, 1);
+  EXPECT_EQ(view.Runners[0].Popularity, kHorses);
+  EXPECT_TRUE(view.Marked);
+  EXPECT_EQ(view.MarkPositions.size(), size_t{kHorses});
+}
+
 TEST_F(RaceViewTest, Failures) {
   EXPECT_FALSE(ComputeRace(card_, 3, ProgramFolder(root_), false, 0, kToday).has_value());
   EXPECT_FALSE(ComputeRace(card_, -1, ProgramFolder(root_), false, 0, kToday).has_value());
