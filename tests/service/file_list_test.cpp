@@ -55,15 +55,18 @@ TEST(TaxIncludedPrice, AgreesWithExtendedPrecisionAroundEveryHalf) {
 
 ServiceSettings Settings(std::string_view text) { return ServiceSettings(ToCp932(text)); }
 
-TEST(ServiceSettings, ReadsEveryLineOfAKeyInFileOrder) {
-  const ServiceSettings settings =
-      Settings("[OZZ]\r\nFILE=b.lzh\r\nPRICE=100\r\nFILE=a.lzh\r\n[other]\r\nFILE=x\r\n[ozz]\r\nfile=c.lzh\r\n");
-  EXPECT_EQ(settings.Values("OZZ", "FILE"), (std::vector<std::string>{"b.lzh", "a.lzh", "c.lzh"}));
+// File names come from the lines that begin with "FILE=" exactly, as they
+// stand; other values through the key lookup, which ignores case and blanks.
+TEST(ServiceSettings, ReadsEveryFileLineInFileOrder) {
+  const ServiceSettings settings = Settings(
+      "[OZZ]\r\nFILE=b.lzh\r\nPRICE=100\r\nFILE=a.lzh\r\n[other]\r\nFILE=x\r\n[ ozz ]\r\nFILE=c.lzh \r\n"
+      "file=d.lzh\r\nFILE = e.lzh\r\n  FILE=f.lzh\r\nFILE=\r\n");
+  EXPECT_EQ(settings.LinesOf("OZZ", "FILE"), (std::vector<std::string>{"b.lzh", "a.lzh", "c.lzh ", ""}));
   EXPECT_EQ(settings.Value("Ozz", "price"), "100");
   EXPECT_EQ(settings.Value("OZZ", "PATHB"), "");
   EXPECT_TRUE(settings.HasSection("OZZ"));
   EXPECT_FALSE(settings.HasSection("SITE_AUTH"));
-  EXPECT_TRUE(ServiceSettings::Load("/no/such/settei.txt").Values("OZZ", "FILE").empty());
+  EXPECT_TRUE(ServiceSettings::Load("/no/such/settei.txt").LinesOf("OZZ", "FILE").empty());
 }
 
 constexpr std::string_view kSites =

@@ -113,6 +113,16 @@ TEST_F(DownloadDialogTest, TheDialogOffersTheFilesAndAsksForAFolder) {
   EXPECT_EQ(SettingsSection(QStringLiteral("Data")).ReadText(QStringLiteral("Dir")), HomeFile("chosen"));
 }
 
+// The folder box shows what it held when the dialog last closed, even empty.
+TEST_F(DownloadDialogTest, AFolderLeftEmptyOpensEmpty) {
+  SettingsSection(QStringLiteral("Data")).WriteText(QStringLiteral("Dir"), QString());
+  Start();
+  TfrmDownload& dialog = SignIn(kBiglobe, kMember);
+  EXPECT_EQ(dialog.Folder()->text(), QString());
+  Check(dialog, 1);
+  EXPECT_FALSE(dialog.OkButton()->isEnabled());
+}
+
 TEST_F(DownloadDialogTest, FilesTheFolderHoldsAreNotOffered) {
   Start();
   fs::create_directories(Downloads() / "old");

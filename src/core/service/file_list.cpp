@@ -51,7 +51,7 @@ std::expected<std::vector<TRvx>, ConversionError> ReadProductSection(const Servi
   const std::string base =
       settings.Value(memberFlag == 1 ? "SITE_DATA_MEMBER" : "SITE_DATA_GUEST", biglobe ? "URLB" : "URLN");
   const std::string path = ElementFor(memberFlag, settings.Value(section, biglobe ? "PATHB" : "PATHN"));
-  const std::vector<std::string> files = settings.Values(section, "FILE");
+  const std::vector<std::string> files = settings.LinesOf(section, "FILE");
   if (files.empty()) return entries;
 
   // Read only when a file needs it, as the list has always done.

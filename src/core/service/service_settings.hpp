@@ -24,12 +24,15 @@ class ServiceSettings {
   bool HasSection(std::string_view section) const;
   // The first value of the key; empty when there is none.
   std::string Value(std::string_view section, std::string_view key) const;
-  // Every value of a key that stands on several lines, in file order.
-  std::vector<std::string> Values(std::string_view section, std::string_view key) const;
+  // The rest of every line of the section (of each section of that name)
+  // that begins with exactly key + "=", in file order, as it stands: the
+  // file lists are read line by line, not through the key lookup above.
+  std::vector<std::string> LinesOf(std::string_view section, std::string_view key) const;
 
  private:
   struct Ini;
   std::unique_ptr<Ini> ini_;
+  std::string bytes_;
 };
 
 }  // namespace orvane

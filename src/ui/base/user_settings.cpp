@@ -36,7 +36,9 @@ bool SettingsSection::ReadBool(const QString& name, bool fallback) const {
   return ReadInteger(name, fallback ? 1 : 0) != 0;
 }
 
-QString SettingsSection::ReadText(const QString& name) const { return settings_->value(name).toString(); }
+QString SettingsSection::ReadText(const QString& name, const QString& fallback) const {
+  return settings_->value(name, fallback).toString();
+}
 
 void SettingsSection::WriteInteger(const QString& name, int value) {
   settings_->setValue(name, QString::number(value));

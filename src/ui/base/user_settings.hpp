@@ -15,7 +15,7 @@ class SettingsSection {
 
   int ReadInteger(const QString& name, int fallback) const;
   bool ReadBool(const QString& name, bool fallback) const;
-  QString ReadText(const QString& name) const;
+  QString ReadText(const QString& name, const QString& fallback = {}) const;  // a stored empty text stays empty
 
   void WriteInteger(const QString& name, int value);
   void WriteBool(const QString& name, bool value);

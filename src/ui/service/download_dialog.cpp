@@ -36,8 +36,7 @@ TfrmDownload::TfrmDownload(TfrmOrvane& main) : QDialog(&main), main_(main) {
   BuildLayout();
   move(main.pos().x() + main.width() / 2 - width() / 2, main.pos().y() + main.height() / 2 - height() / 2);
 
-  const QString stored = SettingsSection(kSection).ReadText(kFolderValue);
-  txtDir_->setText(stored.isEmpty() ? QStringFromPath(main.Folder().File("RVX")) : stored);
+  txtDir_->setText(SettingsSection(kSection).ReadText(kFolderValue, QStringFromPath(main.Folder().File("RVX"))));
   UpdateOkButton();
 }
 
