@@ -126,7 +126,7 @@ int RunDownload(Context& context, const std::vector<std::string>& args) {
     return kUsage;
   }
   request->Who.Password = ToCp932(Password(context.err));
-  const std::filesystem::path folder = request->Folder.value_or(context.folder.Root());
+  const std::filesystem::path folder = request->Folder.value_or(context.folder.File("RVX"));  // the download dialog's default
   const SettingsFileRemover settingsFile{context.folder.File(kSettingsFileName)};
 
   const auto signedIn =

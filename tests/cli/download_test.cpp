@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,18 @@ TEST_F(CliDownloadTest, WithoutFileNamesItOnlyLists) {
   EXPECT_EQ(run.Lines(), kMemberOffer);
   EXPECT_EQ(NewRequests().size(), 2u) << "the settings file and the authentication page";
   EXPECT_EQ(std::distance(fs::directory_iterator(Home()), {}), 0) << "the settings file is gone again";
+}
+
+// Without --dir the download folder is the desktop program's default one.
+TEST_F(CliDownloadTest, TheFolderIsTheProgramFoldersRvxUnlessNamed) {
+  ::setenv("ORVANE_PASSWORD", kMember.Password.c_str(), 1);
+  fs::create_directories(Home() / "RVX");
+  std::ofstream(Home() / "RVX" / "j260524.lzh") << "x";
+  const CliRun run = RunCli(ORVANE_CLI, Home(),
+                            {"download", "--provider", "BIGLOBE", "--user", kMember.Id, "--settings-url",
+                             Service().SettingsUrl(), "--ca-file", Tls().Certificate.string()});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.Lines(), (std::vector<std::string>{kMemberOffer[0], kMemberOffer[1], kMemberOffer[2]}));
 }
 
 TEST_F(CliDownloadTest, DownloadsTheNamedFilesLogsThemAndImportsTheTopOne) {
