@@ -9,6 +9,7 @@
 
 #include "cli/cli_context.hpp"
 #include "core/data/cp932.hpp"
+#include "core/data/program_folder.hpp"
 #include "core/service/download_run.hpp"
 #include "core/service/sign_in.hpp"
 
@@ -126,7 +127,8 @@ int RunDownload(Context& context, const std::vector<std::string>& args) {
     return kUsage;
   }
   request->Who.Password = ToCp932(Password(context.err));
-  const std::filesystem::path folder = request->Folder.value_or(context.folder.File("RVX"));  // the download dialog's default
+  const std::filesystem::path folder =
+      request->Folder.value_or(context.folder.File(ProgramFolder::kDownloadFolderName));
   const SettingsFileRemover settingsFile{context.folder.File(kSettingsFileName)};
 
   const auto signedIn =

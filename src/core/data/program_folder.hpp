@@ -11,6 +11,7 @@ class ProgramFolder {
   // The folders the program keeps in the program folder.
   static constexpr const char* kDataFolderName = "Data";
   static constexpr const char* kUserOddsFolderName = "UserOdds";
+  static constexpr const char* kDownloadFolderName = "RVX";  // where downloads go unless the user names another
 
   // The course parameter files fall back to those installed with the running
   // program.

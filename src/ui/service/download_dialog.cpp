@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "core/data/program_folder.hpp"
 #include "core/service/service_settings.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/base/desktop.hpp"
@@ -36,7 +37,8 @@ TfrmDownload::TfrmDownload(TfrmOrvane& main) : QDialog(&main), main_(main) {
   BuildLayout();
   move(main.pos().x() + main.width() / 2 - width() / 2, main.pos().y() + main.height() / 2 - height() / 2);
 
-  txtDir_->setText(SettingsSection(kSection).ReadText(kFolderValue, QStringFromPath(main.Folder().File("RVX"))));
+  txtDir_->setText(SettingsSection(kSection).ReadText(
+      kFolderValue, QStringFromPath(main.Folder().File(ProgramFolder::kDownloadFolderName))));
   UpdateOkButton();
 }
 
