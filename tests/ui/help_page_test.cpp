@@ -72,7 +72,8 @@ TEST(HelpPageTest, TheTableOfContentsLinksEverySectionAndEveryLinkHasItsPlace) {
   ASSERT_FALSE(page.isEmpty());
   const QSet<QString> headings = Captures(page, QStringLiteral("<h[23] id=\"([^\"]+)\">"));
   const QSet<QString> places = Captures(page, QStringLiteral(" id=\"([^\"]+)\""));
-  const QSet<QString> listed = Captures(Section(page, QStringLiteral("contents")), QStringLiteral("href=\"#([^\"]+)\""));
+  const QSet<QString> listed =
+      Captures(Section(page, QStringLiteral("contents")), QStringLiteral("href=\"#([^\"]+)\""));
   EXPECT_GE(headings.size(), 20);
   for (const QString& heading : headings - QSet<QString>{QStringLiteral("contents")}) {
     EXPECT_TRUE(listed.contains(heading)) << heading.toStdString();
@@ -101,7 +102,8 @@ TEST(HelpPageTest, EveryCommandOfTheCommandTableIsListedWithItsKey) {
 // the options have three tabs, and a rolled-up window unrolls with Ctrl+U.
 TEST(HelpPageTest, ThePageSaysWhatTheProgramDoes) {
   const QString page = HelpPage();
-  EXPECT_TRUE(Section(page, QStringLiteral("grid")).contains(QStringLiteral("<tr><td>馬名</td><td><b>斤量</b>の重い順")));
+  EXPECT_TRUE(
+      Section(page, QStringLiteral("grid")).contains(QStringLiteral("<tr><td>馬名</td><td><b>斤量</b>の重い順")));
   const QString options = Section(page, QStringLiteral("options"));
   EXPECT_TRUE(options.contains(QStringLiteral("3 つのタブ")));
   for (const char* tab : {"表示の設定", "プロキシサーバーの設定", "接続先"}) {

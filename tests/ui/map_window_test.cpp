@@ -340,9 +340,8 @@ TEST(MapChartTest, OnlyValuesBeyondTheAxesMoveInsideTheirEdge) {
     MapPosition position;
     QPointF drawn;
   } cases[] = {
-      {{6.8, 3.4}, {6.8, 3.4}},   {{0, 0}, {0, 0}},        {{0.2, 10.8}, {0.2, 10.8}},
-      {{11, 0.3}, {11, 0.3}},     {{7, 13.1}, {7, 10.6}},  {{-1, 0}, {0.4, 0}},
-      {{12, 11}, {10.6, 11}},     {{-0.1, 11.1}, {0.4, 10.6}},
+      {{6.8, 3.4}, {6.8, 3.4}}, {{0, 0}, {0, 0}},    {{0.2, 10.8}, {0.2, 10.8}}, {{11, 0.3}, {11, 0.3}},
+      {{7, 13.1}, {7, 10.6}},   {{-1, 0}, {0.4, 0}}, {{12, 11}, {10.6, 11}},     {{-0.1, 11.1}, {0.4, 10.6}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PlacedOnChart(c.position), c.drawn) << c.position.X << "," << c.position.Y;
@@ -350,7 +349,6 @@ TEST(MapChartTest, OnlyValuesBeyondTheAxesMoveInsideTheirEdge) {
 }
 
 TEST(MapChartTest, EveryPointShowsInItsColourEvenBeyondTheAxes) {
-
   MapChart chart(QSize(544, 531), nullptr);
   chart.show();
   const std::vector<MapPoint> points = {PointAt(1, 2, 8, {0xFF, 0x00, 0x00}), PointAt(2, 9.5, 3, {0x00, 0x00, 0xFF}),
