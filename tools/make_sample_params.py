@@ -19,17 +19,18 @@ model below, deterministic (each cell's variation is seeded by the file
 name and the cell), so the program has something sensible to show:
 
   win value    = base win  [style] x change factor x course factor x distance
-                 factor x front-runner factor x variation (0.92 .. 1.08)
+                 factor x front-runner factor x variation (0.95 .. 1.05)
   return value = base return [style] x the same kinds of factors
   case count   = cases of the file x style share x change share x block share
 
-  base win     逃げ 17.0  先行 11.0  差し 6.5  追込 3.0     (a win rate in %)
-  base return  逃げ  9.5  先行  7.8  差し 4.6  追込 6.0     (a return rate / 10)
+  base win     逃げ 7.8  先行 6.4  差し 5.4  追込 2.4
+  base return  逃げ 7.4  先行 7.4  差し 4.4  追込 6.0
   change       同距離 1.00/1.00; 短縮 front styles 1.10/1.05, closers 0.95/0.95;
                延長 front styles 0.90/0.92, closers 1.08/1.10; 別ﾄﾗｯｸ 0.75/1.15
-  course       東京 (long straight) favours closers, 京都 front-runners; dirt
-               favours front-runners
-  distance     sprints favour front-runners, long races closers
+  course       東京 (long straight) favours closers, 京都 front-runners, by up
+               to 6%; dirt favours front-runners, by up to 6%
+  distance     sprints favour front-runners, long races closers (10% at
+               1000 m and 2600 m)
   three or more front-runners: 逃げ win x 0.70, return x 0.75; 先行 x 0.95;
                差し x 1.10; 追込 x 1.12
   replacement  fifth group: the style's values over 同距離/短縮/延長 weighted by
@@ -37,8 +38,14 @@ name and the cell), so the program has something sensible to show:
                style's 別ﾄﾗｯｸ figures pooled over the course's distances
                (three times the cases of the file's own 別ﾄﾗｯｸ group)
 
-With these figures a 逃げ runner is usually type SS, 先行 S or SS, 差し S or
-M and 追込 D, and some 逃げ and 別ﾄﾗｯｸ groups fall below 30 cases.
+Both figures are on the scale of the development map, whose axes run from 0
+to 11 with the type boundaries at 5 (win) and 5 and 8 (return), as a
+vendor's are: every value written lies between 1.0 and 10.0 (VALUE_RANGE;
+the generator refuses to write a file with a value outside it).  A 逃げ or
+先行 runner is then usually type S (SS where course and distance favour it,
+D for a 逃げ runner among three or more front-runners), 差し M and 追込 D;
+the totals of front-runners reach the 11.0 that the marks and the grid
+single out.  Some 逃げ and 別ﾄﾗｯｸ groups fall below 30 cases.
 """
 
 import os
@@ -48,8 +55,11 @@ import sys
 STYLES = ["逃げ", "先行", "差し", "追込"]
 CHANGES = ["同距離", "短縮", "延長", "別ﾄﾗｯｸ"]
 
-BASE_WIN = [17.0, 11.0, 6.5, 3.0]
-BASE_RETURN = [9.5, 7.8, 4.6, 6.0]
+BASE_WIN = [7.8, 6.4, 5.4, 2.4]
+BASE_RETURN = [7.4, 7.4, 4.4, 6.0]
+VARIATION = (0.95, 1.05)
+# Every win and return value written lies in this range.
+VALUE_RANGE = (1.0, 10.0)
 STYLE_SHARE = [0.09, 0.31, 0.35, 0.25]
 CHANGE_SHARE = [0.32, 0.27, 0.26, 0.15]
 BLOCK_SHARE = [0.72, 0.28]
@@ -89,17 +99,17 @@ def change_factor(style, change):
 
 def course_factor(course, letters, style):
     if course == "04":
-        f = [0.90, 0.95, 1.08, 1.12][style]
+        f = [0.94, 0.97, 1.04, 1.06][style]
     else:
-        f = [1.08, 1.04, 0.97, 0.92][style]
+        f = [1.06, 1.03, 0.98, 0.95][style]
     if letters == "D":
-        f *= [1.10, 1.06, 0.94, 0.90][style]
+        f *= [1.06, 1.03, 0.97, 0.94][style]
     return f
 
 
 def distance_factor(distance, style):
-    # +-15% at 1000 m / 2600 m, 1.0 at 1800 m; sprints favour the front.
-    lean = (1800 - distance) / 800 * 0.15
+    # +-10% at 1000 m / 2600 m, 1.0 at 1800 m; sprints favour the front.
+    lean = (1800 - distance) / 800 * 0.10
     return 1 + lean * [1.0, 0.5, -0.5, -1.0][style]
 
 
@@ -116,8 +126,8 @@ def cell(name, block, style, change, cases):
     course_f = course_factor(course, letters, style)
     dist_f = distance_factor(distance, style)
     fw, fr = front_factor(block, style)
-    win = BASE_WIN[style] * cw * course_f * dist_f * fw * rng.uniform(0.92, 1.08)
-    ret = BASE_RETURN[style] * cr * course_f ** 0.5 * dist_f ** 0.5 * fr * rng.uniform(0.92, 1.08)
+    win = BASE_WIN[style] * cw * course_f * dist_f * fw * rng.uniform(*VARIATION)
+    ret = BASE_RETURN[style] * cr * course_f ** 0.5 * dist_f ** 0.5 * fr * rng.uniform(*VARIATION)
     count = round(cases * BLOCK_SHARE[block] * STYLE_SHARE[style] * CHANGE_SHARE[change]
                   * rng.uniform(0.8, 1.2))
     return win, ret, count
@@ -132,7 +142,12 @@ def line(name, block, style, cases):
     rng = random.Random(f"{name}:{block}:{style}:pooled")
     groups.append((rep_win, rep_ret, pooled))
     groups.append((other[0] * rng.uniform(0.95, 1.05), other[1] * rng.uniform(0.95, 1.05), other[2] * 3))
-    return ",".join(f"{w:.1f},{r:.1f},{n}" for w, r, n in groups)
+    texts = [(f"{w:.1f}", f"{r:.1f}", n) for w, r, n in groups]
+    low, high = VALUE_RANGE
+    for value in (float(text) for w, r, _ in texts for text in (w, r)):
+        if not low <= value <= high:
+            sys.exit(f"{file_name(*name)}: {value} lies outside {low}..{high}; recalibrate the model")
+    return ",".join(f"{w},{r},{n}" for w, r, n in texts)
 
 
 def plain_text(course, letters, distance, cases):
@@ -169,11 +184,14 @@ def main():
         sys.exit(1)
     out = sys.argv[1] if len(sys.argv) == 2 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Data")
+    # Every file is made before the first is written: a value out of range
+    # leaves the folder as it was.
+    files = {file_name(course, letters, distance): plain_text(course, letters, distance, cases)
+             for course, letters, distance, cases in FILES}
     os.makedirs(out, exist_ok=True)
-    for course, letters, distance, cases in FILES:
-        data = plain_text(course, letters, distance, cases).encode("ascii")
-        with open(os.path.join(out, file_name(course, letters, distance)), "wb") as f:
-            f.write(swap_nibbles(data))
+    for name, text in files.items():
+        with open(os.path.join(out, name), "wb") as f:
+            f.write(swap_nibbles(text.encode("ascii")))
     print(f"{len(FILES)} course parameter files written to {os.path.normpath(out)}")
 
 

@@ -216,7 +216,7 @@ TEST_F(CommandsTest, F1WritesTheHelpPageOutAndOpensItInTheBrowser) {
   EXPECT_TRUE(html.startsWith(QStringLiteral("<!DOCTYPE html>")));
   EXPECT_TRUE(html.contains(QStringLiteral("lang=\"ja\"")));
   // The windows, the commands, the files and the parameter files.
-  for (const char* part : {"id=\"main\"", "id=\"windows\"", "id=\"commands\"", "id=\"files\"", "id=\"params\"",
+  for (const char* part : {"id=\"main\"", "id=\"horse\"", "id=\"commands\"", "id=\"files\"", "id=\"params\"",
                            "rvx_uma.kd2", "UserOdds", "04S1600.dat", "Ctrl</kbd>+<kbd>U"}) {
     EXPECT_TRUE(html.contains(QString::fromUtf8(part))) << part;
   }

@@ -20,6 +20,7 @@
 #include "core/data/line_reader.hpp"
 #include "support/pdf_pages.hpp"
 #include "ui/base/text.hpp"
+#include "ui/map/map_background.hpp"
 #include "ui/map/map_chart.hpp"
 #include "ui/map/map_legend.hpp"
 #include "ui/map/map_printout.hpp"
@@ -160,6 +161,26 @@ TEST_F(MapWindowTest, ThePointsAndTheLegendFollowTheRaceOnScreen) {
   Window().ShowRace(other);
   ExpectMapOf(map, *Window().Race());
   EXPECT_NE(map.LegendText(0)->text(), QStringFromCp932(MapPoints(first, false)[0].Legend));
+}
+
+// The installed parameter files are on the map's scale: no runner of the
+// sample day is pushed onto an edge, moved apart from another or not.
+TEST_F(MapWindowTest, EveryPointOfTheSampleDayLiesInsideTheAxes) {
+  int points = 0;
+  for (int race = 0; race < Window().RaceCount(); ++race) {
+    Window().ShowRace(race);
+    for (const bool pattern : {false, true}) {
+      for (const MapPoint& point : MapPoints(*Window().Race(), pattern)) {
+        if (!point.Position) continue;
+        ++points;
+        const MapPosition at = *point.Position;
+        EXPECT_TRUE(at.X > 0 && at.X < kMapAxisMax && at.Y > 0 && at.Y < kMapAxisMax)
+            << "race " << race << " horse " << point.HorseNumber << ": " << at.X << "," << at.Y;
+        EXPECT_EQ(PlacedOnChart(at), QPointF(at.X, at.Y));
+      }
+    }
+  }
+  EXPECT_GT(points, 400) << "most runners of the sample day have points";
 }
 
 TEST_F(MapWindowTest, RightClicksOnTheChartThePanelAndTheCheckBoxSwitchThePatternDisplay) {
@@ -314,12 +335,20 @@ MapPoint PointAt(int horse, double x, double y, Rgb colour) {
   return point;
 }
 
-TEST(MapChartTest, EveryPointShowsInItsColourEvenBeyondTheAxes) {
-  EXPECT_EQ(PlacedOnChart({6.8, 3.4}), QPointF(6.8, 3.4));
-  EXPECT_EQ(PlacedOnChart({7, 13.1}), QPointF(7, 10.6));
-  EXPECT_EQ(PlacedOnChart({-1, 0}), QPointF(0.4, 0.4));
-  EXPECT_EQ(PlacedOnChart({12, 11}), QPointF(10.6, 10.6));
+TEST(MapChartTest, OnlyValuesBeyondTheAxesMoveInsideTheirEdge) {
+  const struct {
+    MapPosition position;
+    QPointF drawn;
+  } cases[] = {
+      {{6.8, 3.4}, {6.8, 3.4}}, {{0, 0}, {0, 0}},    {{0.2, 10.8}, {0.2, 10.8}}, {{11, 0.3}, {11, 0.3}},
+      {{7, 13.1}, {7, 10.6}},   {{-1, 0}, {0.4, 0}}, {{12, 11}, {10.6, 11}},     {{-0.1, 11.1}, {0.4, 10.6}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlacedOnChart(c.position), c.drawn) << c.position.X << "," << c.position.Y;
+  }
+}
 
+TEST(MapChartTest, EveryPointShowsInItsColourEvenBeyondTheAxes) {
   MapChart chart(QSize(544, 531), nullptr);
   chart.show();
   const std::vector<MapPoint> points = {PointAt(1, 2, 8, {0xFF, 0x00, 0x00}), PointAt(2, 9.5, 3, {0x00, 0x00, 0xFF}),

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QScatterSeries>
 #include <QValueAxis>
-#include <algorithm>
 
 #include "ui/base/fonts.hpp"
 #include "ui/base/text.hpp"
@@ -46,12 +45,17 @@ QValueAxis* HiddenAxis(QChart& chart, Qt::Alignment alignment) {
   return axis;
 }
 
+// A value on the axes stays where it is; only one beyond them moves, to just
+// inside the edge, where its whole marker shows.
+double OnAxis(double value) {
+  if (value < 0) return kEdgeInset;
+  if (value > kMapAxisMax) return kMapAxisMax - kEdgeInset;
+  return value;
+}
+
 }  // namespace
 
-QPointF PlacedOnChart(const MapPosition& position) {
-  return {std::clamp(position.X, kEdgeInset, kMapAxisMax - kEdgeInset),
-          std::clamp(position.Y, kEdgeInset, kMapAxisMax - kEdgeInset)};
-}
+QPointF PlacedOnChart(const MapPosition& position) { return {OnAxis(position.X), OnAxis(position.Y)}; }
 
 // The point labels on white, each centred on its point. They are placed when
 // painted, so they follow the chart's plot area whenever it is laid out.

@@ -17,8 +17,9 @@ namespace orvane::ui {
 
 class MapLabelsItem;
 
-// Where a point is drawn: at its position, except that a value beyond the
-// axes is drawn on their edge (20 pixels in), so every runner stays on the map.
+// Where a point is drawn: at its position while it lies on the axes (0 to
+// 11), a value beyond them 20 pixels inside their edge, so every runner stays
+// on the map.
 QPointF PlacedOnChart(const MapPosition& position);
 
 class MapChart : public QGraphicsView {
