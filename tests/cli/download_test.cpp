@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/data/cp932.hpp"
@@ -175,14 +175,21 @@ TEST_F(CliDownloadTest, CredentialsGoToAnotherHostOnlyWithTrustHost) {
   settings.replace(settings.find(own), own.size(), "URLB=localhost:");
   Service().SetSettingsText(settings);
   ::setenv("ORVANE_PASSWORD", kMember.Password.c_str(), 1);
-  const std::vector<std::string> arguments = {"download",       "--provider", "BIGLOBE",
-                                              "--user",         kMember.Id,   "--settings-url",
-                                              Service().SettingsUrl(), "--ca-file", Tls().Certificate.string()};
+  const std::vector<std::string> arguments = {"download",
+                                              "--provider",
+                                              "BIGLOBE",
+                                              "--user",
+                                              kMember.Id,
+                                              "--settings-url",
+                                              Service().SettingsUrl(),
+                                              "--ca-file",
+                                              Tls().Certificate.string()};
   const CliRun refused = RunCli(ORVANE_CLI, Home(), arguments);
   EXPECT_EQ(refused.exitCode, 2);
-  EXPECT_EQ(refused.err,
-            "--trust-host localhost で許可できます。\n"
-            "ユーザーIDとパスワードを localhost には送りません。設定ファイルの配布元 (127.0.0.1) とは別のサイトです。\n");
+  EXPECT_EQ(
+      refused.err,
+      "--trust-host localhost で許可できます。\n"
+      "ユーザーIDとパスワードを localhost には送りません。設定ファイルの配布元 (127.0.0.1) とは別のサイトです。\n");
   for (const fake::SeenRequest& seen : NewRequests()) EXPECT_FALSE(seen.Target.starts_with("/auth/")) << seen.Target;
 
   std::vector<std::string> trusting = arguments;

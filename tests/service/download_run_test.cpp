@@ -198,8 +198,7 @@ TEST_F(DownloadRunTest, EveryAttemptEndsWithItsOwnReport) {
   DownloadCallbacks callbacks = Callbacks();
   callbacks.TransferEnded = [this] { events_.push_back("ended"); };
   RunDownloads({Row("j260524.lzh", 74)}, MemberAccount(), Places(), Trusting(), callbacks);
-  EXPECT_EQ(events_,
-            (Events{"start j260524.lzh", "ended", "wait 1000", "ended", "wait 1000", "ended", "finished 0"}));
+  EXPECT_EQ(events_, (Events{"start j260524.lzh", "ended", "wait 1000", "ended", "wait 1000", "ended", "finished 0"}));
 }
 
 // The user stops the second file: the first stays, logged, and is the one to import.

@@ -244,7 +244,8 @@ TEST_F(HttpTest, AnAnswerOverItsCapIsRefusedAndLeavesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(folder_));
 
   Service().SetSettingsText(std::string(64, 'x'));
-  EXPECT_FALSE(FetchText(kAnonymous, HttpUrl("/keibaguest/settei/settei.txt"), capped).Error) << "the cap itself is fine";
+  EXPECT_FALSE(FetchText(kAnonymous, HttpUrl("/keibaguest/settei/settei.txt"), capped).Error)
+      << "the cap itself is fine";
 }
 
 TEST_F(HttpTest, ATextRequestEndsAtItsDeadline) {
@@ -274,8 +275,8 @@ TEST_F(HttpTest, TheSettingsFileGoesWithoutCredentialsAndIsTheOwnersAlone) {
 }
 
 TEST_F(HttpTest, AFileNameTheFolderCannotTakeIsNoCaseForAnotherTry) {
-  const auto fetched =
-      FetchToFile(BiglobeAccount(kMember), HttpsUrl("/data/m/hb260524.lzh"), folder_ / "no-folder" / "a.lzh", Trusting());
+  const auto fetched = FetchToFile(BiglobeAccount(kMember), HttpsUrl("/data/m/hb260524.lzh"),
+                                   folder_ / "no-folder" / "a.lzh", Trusting());
   ASSERT_FALSE(fetched);
   EXPECT_EQ(fetched.error().Kind, HttpFailure::Refused);
   EXPECT_EQ(fetched.error().Message, "ファイルを書き込めません: " + (folder_ / "no-folder" / "a.lzh").string());

@@ -220,8 +220,8 @@ class CredentialHostTest : public SignInTest {
       asked_.push_back(host);
       return answer;
     };
-    return Authenticate({std::string(kBiglobe), kMember.Id, kMember.Password}, Places(), Trusting(), [](auto) {}, {},
-                        trust);
+    return Authenticate(
+        {std::string(kBiglobe), kMember.Id, kMember.Password}, Places(), Trusting(), [](auto) {}, {}, trust);
   }
 
   bool AuthenticationPageAsked() const {
@@ -238,8 +238,9 @@ TEST_F(CredentialHostTest, AnotherHostForTheSignInPageIsAskedAboutAndARefusalSen
   PointAt("SITE_AUTH", "localhost");
   const auto refused = SignInAnswering(false);
   ASSERT_FALSE(refused.has_value());
-  EXPECT_EQ(refused.error(), "ユーザーIDとパスワードを localhost には送りません。設定ファイルの配布元 (127.0.0.1) "
-                             "とは別のサイトです。");
+  EXPECT_EQ(refused.error(),
+            "ユーザーIDとパスワードを localhost には送りません。設定ファイルの配布元 (127.0.0.1) "
+            "とは別のサイトです。");
   EXPECT_EQ(asked_, std::vector<std::string>{"localhost"});
   EXPECT_FALSE(AuthenticationPageAsked());
 }

@@ -53,9 +53,12 @@ std::expected<void, std::string> AdmitCredentialUrl(const std::string& url, Cred
   if (!host || !IsHttps(url)) {
     return std::unexpected("ユーザーIDとパスワードは暗号化された接続 (https://) でしか送りません: " + url);
   }
-  if (IsSameSite(*host, trust.AnchorHost) || std::ranges::find(trust.ConfirmedHosts, *host) != trust.ConfirmedHosts.end()) return {};
-  const std::string question = *host + " は設定ファイルの配布元 (" + trust.AnchorHost +
-                               ") とは別のサイトです。\r\n\r\nこのサイトにユーザーIDとパスワードを送ってもよろしいですか？";
+  if (IsSameSite(*host, trust.AnchorHost) ||
+      std::ranges::find(trust.ConfirmedHosts, *host) != trust.ConfirmedHosts.end())
+    return {};
+  const std::string question =
+      *host + " は設定ファイルの配布元 (" + trust.AnchorHost +
+      ") とは別のサイトです。\r\n\r\nこのサイトにユーザーIDとパスワードを送ってもよろしいですか？";
   if (trust.Confirm && trust.Confirm(*host, question)) {
     trust.ConfirmedHosts.push_back(*host);
     return {};

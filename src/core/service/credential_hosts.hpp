@@ -20,7 +20,7 @@ namespace orvane {
 bool IsSameSite(std::string_view host, std::string_view anchor);
 
 struct CredentialTrust {
-  std::string AnchorHost;                  // the host of the settings file's address
+  std::string AnchorHost;                   // the host of the settings file's address
   std::vector<std::string> ConfirmedHosts;  // hosts the user has allowed before (lower case)
   // Asks the user whether `host` may have the credentials (`question` names
   // it, UTF-8); empty: never asked, such a host is refused.

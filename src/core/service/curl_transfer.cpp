@@ -74,9 +74,9 @@ std::optional<HttpError> CheckDeclaredLength(const BodyWatch& watch) {
   std::error_code ec;
   const std::filesystem::space_info space = std::filesystem::space(watch.spaceFor, ec);
   if (!ec && length > space.available) {
-    return Failure(HttpFailure::Refused, 0,
-                   "保存先の空き容量が足りません (" + std::to_string(length) + " バイト必要): " +
-                       watch.spaceFor.string());
+    return Failure(
+        HttpFailure::Refused, 0,
+        "保存先の空き容量が足りません (" + std::to_string(length) + " バイト必要): " + watch.spaceFor.string());
   }
   return std::nullopt;
 }
@@ -137,9 +137,9 @@ HttpError CurlFailure(CURLcode result, long code, const char* errorText, const T
       return Failure(HttpFailure::Refused, code,
                      "暗号化されない接続 (http://) などへの転送は受け付けません: " + request.Url);
     case CURLE_FILESIZE_EXCEEDED:
-      return Failure(HttpFailure::Refused, code,
-                     "サーバーの応答が大きすぎます (上限 " + std::to_string(request.MaxBodyBytes) +
-                         " バイト): " + request.Url);
+      return Failure(
+          HttpFailure::Refused, code,
+          "サーバーの応答が大きすぎます (上限 " + std::to_string(request.MaxBodyBytes) + " バイト): " + request.Url);
     case CURLE_OPERATION_TIMEDOUT:
       return Failure(HttpFailure::Failed, code, "時間内に応答が終わりませんでした: " + request.Url);
     default:
@@ -186,7 +186,8 @@ std::expected<void, HttpError> Transfer(const TransferRequest& request, const Ht
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
-  if (request.Deadline.count() > 0) curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.Deadline.count()));
+  if (request.Deadline.count() > 0)
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.Deadline.count()));
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxBodyBytes));
 
   curl_easy_setopt(curl, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);

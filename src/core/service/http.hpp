@@ -27,8 +27,8 @@ struct HttpProxy {
 // Bounds on what a request may take: the service's answers are read as an
 // attacker's. Tests pass small values.
 struct HttpLimits {
-  std::uint64_t MaxTextBytes = kMaxTextBytes;          // the settings file, the authentication page
-  std::uint64_t MaxDownloadBytes = kMaxDownloadBytes;  // one data archive
+  std::uint64_t MaxTextBytes = kMaxTextBytes;              // the settings file, the authentication page
+  std::uint64_t MaxDownloadBytes = kMaxDownloadBytes;      // one data archive
   std::chrono::milliseconds TextDeadline = kTextDeadline;  // a whole text request, redirects included
 
   static constexpr std::uint64_t kMaxTextBytes = 4ull << 20;

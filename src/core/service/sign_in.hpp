@@ -70,7 +70,6 @@ struct SignedIn {
 // shown. Fails with the message the user sees (UTF-8).
 std::expected<SignedIn, std::string> Authenticate(const Account& account, const SignInPlaces& places,
                                                   const HttpSettings& settings, const Wait& wait,
-                                                  const TransferProgress& progress = {},
-                                                  CredentialTrust trust = {});
+                                                  const TransferProgress& progress = {}, CredentialTrust trust = {});
 
 }  // namespace orvane

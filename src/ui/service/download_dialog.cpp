@@ -14,7 +14,6 @@
 
 #include "core/data/program_folder.hpp"
 #include "core/service/service_settings.hpp"
-#include "ui/app/main_window.hpp"
 #include "ui/base/desktop.hpp"
 #include "ui/base/paths.hpp"
 #include "ui/base/text.hpp"
@@ -30,15 +29,18 @@ constexpr int kColumnWidths[TfrmDownload::kColumnCount] = {126, 200, 80, 0};
 
 }  // namespace
 
-TfrmDownload::TfrmDownload(TfrmOrvane& main) : QDialog(&main), main_(main) {
+TfrmDownload::TfrmDownload(QWidget* parent, ServiceContext context) : QDialog(parent), context_(std::move(context)) {
   setObjectName(QStringLiteral("TfrmDownload"));
   setWindowTitle(QStringLiteral("RVXデータのダウンロード"));
   setFixedSize(kClientSize);
   BuildLayout();
-  move(main.pos().x() + main.width() / 2 - width() / 2, main.pos().y() + main.height() / 2 - height() / 2);
+  if (parent) {
+    move(parent->pos().x() + parent->width() / 2 - width() / 2,
+         parent->pos().y() + parent->height() / 2 - height() / 2);
+  }
 
   txtDir_->setText(SettingsSection(kSection).ReadText(
-      kFolderValue, QStringFromPath(main.Folder().File(ProgramFolder::kDownloadFolderName))));
+      kFolderValue, QStringFromPath(context_.folder.File(ProgramFolder::kDownloadFolderName))));
   UpdateOkButton();
 }
 
@@ -132,7 +134,10 @@ void TfrmDownload::btnDirClick() {
 
 void TfrmDownload::done(int result) {
   if (downloading_) {
-    closeWhenStopped_ = true;
+    if (stopRequested_ || !TheDesktop().ConfirmYesNo(this, QStringLiteral("ダウンロードを中止しますか？"))) return;
+    // The run may have ended while the question was open.
+    if (!downloading_) return;
+    stopRequested_ = true;
     job_.Stop();
     return;
   }
@@ -143,7 +148,7 @@ void TfrmDownload::done(int result) {
 
 void TfrmDownload::RemoveSettingsFile() const {
   std::error_code ignored;
-  std::filesystem::remove(main_.Folder().File(kSettingsFileName), ignored);
+  std::filesystem::remove(context_.folder.File(kSettingsFileName), ignored);
 }
 
 }  // namespace orvane::ui

@@ -75,8 +75,7 @@ TEST(ProgramFolderTest, ResolvesInTheOrderHomeEnvironmentPortableProgramFolderUs
       {"then $ORVANE_HOME", false, "set", true, Root::EnvHome},
       {"an empty $ORVANE_HOME counts as none", false, "", true, Root::Bin},
       {"then the program's folder in a portable layout", false, nullptr, true, Root::Bin},
-      {"else the user's data folder, however writable the program's folder is", false, nullptr, false,
-       Root::UserData},
+      {"else the user's data folder, however writable the program's folder is", false, nullptr, false, Root::UserData},
   };
   int index = 0;
   for (const auto& c : cases) {
