@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
@@ -134,9 +135,11 @@ void TfrmDownload::btnDirClick() {
 
 void TfrmDownload::done(int result) {
   if (downloading_) {
-    if (stopRequested_ || !TheDesktop().ConfirmYesNo(this, QStringLiteral("ダウンロードを中止しますか？"))) return;
-    // The run may have ended while the question was open.
-    if (!downloading_) return;
+    if (stopRequested_) return;
+    const QPointer<TfrmDownload> self(this);
+    const bool stop = TheDesktop().ConfirmYesNo(this, QStringLiteral("ダウンロードを中止しますか？"));
+    // The run may have ended, and the dialog closed and gone, while the question was open.
+    if (!self || !stop || !downloading_) return;
     stopRequested_ = true;
     job_.Stop();
     return;
