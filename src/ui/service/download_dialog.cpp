@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
@@ -12,6 +11,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "core/data/program_folder.hpp"
 #include "core/service/service_settings.hpp"
@@ -135,13 +135,17 @@ void TfrmDownload::btnDirClick() {
 
 void TfrmDownload::done(int result) {
   if (downloading_) {
-    if (stopRequested_) return;
-    const QPointer<TfrmDownload> self(this);
+    if (stopRequested_ || askingToStop_) return;
+    // A run that ends while the question is open waits for the answer: the
+    // question box is this dialog's child and must not lose it under its feet.
+    askingToStop_ = true;
     const bool stop = TheDesktop().ConfirmYesNo(this, QStringLiteral("ダウンロードを中止しますか？"));
-    // The run may have ended, and the dialog closed and gone, while the question was open.
-    if (!self || !stop || !downloading_) return;
-    stopRequested_ = true;
-    job_.Stop();
+    askingToStop_ = false;
+    if (stop && downloading_) {
+      stopRequested_ = true;
+      job_.Stop();
+    }
+    if (endedWhileAsking_) RunEnded(*std::exchange(endedWhileAsking_, std::nullopt));
     return;
   }
   SettingsSection(kSection).WriteText(kFolderValue, txtDir_->text());

@@ -6,6 +6,7 @@
 // downloads run off the UI thread; closing the dialog meanwhile stops them.
 #include <QDialog>
 #include <expected>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,8 @@ class TfrmDownload : public QDialog {
   bool authenticating_ = false;
   bool downloading_ = false;
   bool stopRequested_ = false;
+  bool askingToStop_ = false;
+  std::optional<DownloadOutcome> endedWhileAsking_;
 
   QLabel* lblMember_ = nullptr;
   QLineEdit* txtDir_ = nullptr;

@@ -127,6 +127,10 @@ DownloadCallbacks TfrmDownload::CallbacksForRun() {
 }
 
 void TfrmDownload::RunEnded(const DownloadOutcome& outcome) {
+  if (askingToStop_) {
+    endedWhileAsking_ = outcome;
+    return;
+  }
   SetRunning(false);
   Gauge1_->setValue(0);
   // A run that failed leaves the remaining rows for another try; one the
