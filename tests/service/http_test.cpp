@@ -6,6 +6,7 @@
 
 #include "core/data/cp932.hpp"
 #include "core/service/base64.hpp"
+#include "core/service/curl_transfer.hpp"
 #include "fake_service_fixture.hpp"
 
 namespace orvane {
@@ -246,6 +247,30 @@ TEST_F(HttpTest, AnAnswerOverItsCapIsRefusedAndLeavesNothing) {
   Service().SetSettingsText(std::string(64, 'x'));
   EXPECT_FALSE(FetchText(kAnonymous, HttpUrl("/keibaguest/settei/settei.txt"), capped).Error)
       << "the cap itself is fine";
+}
+
+// A folder without room (procfs has none) refuses a declared length before a
+// byte reaches the file.
+TEST_F(HttpTest, ADeclaredLengthOverTheFreeSpaceIsRefusedBeforeWriting) {
+  std::error_code ec;
+  if (std::filesystem::space("/proc", ec).available != 0 || ec) GTEST_SKIP() << "no folder without room here";
+  const Account member = BiglobeAccount(kMember);
+  const TransferRequest request{.Sender = member,
+                                .Url = HttpsUrl("/data/m/hb260524.lzh"),
+                                .BasicAuthentication = true,
+                                .MaxBodyBytes = HttpLimits::kMaxDownloadBytes,
+                                .SpaceFor = "/proc"};
+  std::string received;
+  const auto done = Transfer(request, Trusting(),
+                             [&received](std::string_view piece) {
+                               received.append(piece);
+                               return true;
+                             },
+                             {});
+  ASSERT_FALSE(done);
+  EXPECT_EQ(done.error().Kind, HttpFailure::Refused);
+  EXPECT_TRUE(done.error().Message.starts_with("保存先の空き容量が足りません")) << done.error().Message;
+  EXPECT_EQ(received, "");
 }
 
 TEST_F(HttpTest, ATextRequestEndsAtItsDeadline) {
