@@ -4,7 +4,6 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -118,9 +117,10 @@ void UseProxy(CURL* curl, const HttpProxy& proxy) {
   }
 }
 
-// The host of `url` for a message; the whole address when it has none.
+// The host and port of `url` for a message.
 std::string HostOf(const std::string& url) {
-  const std::string_view rest = std::string_view(url).substr(std::min(url.find("://"), url.size()) + 3);
+  const size_t scheme = url.find("://");
+  const std::string_view rest = std::string_view(url).substr(scheme == std::string::npos ? 0 : scheme + 3);
   return std::string(rest.substr(0, rest.find_first_of("/?#")));
 }
 
