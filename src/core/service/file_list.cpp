@@ -73,10 +73,11 @@ std::expected<std::vector<TRvx>, ConversionError> ReadProductSection(const Servi
   if (!price) return std::unexpected(price.error());
   // A price below zero is no price at all.
   if (*price < 0) return std::unexpected(ConversionError{"'" + ToUtf8(priceText) + "' は有効な価格ではありません"});
+  const TRvx common{{}, KindOf(section), TaxIncludedPrice(*price), "https://" + base + path};
   for (const auto& file : files) {
-    if (IsPlainFileName(file)) {
-      entries.push_back({file, KindOf(section), TaxIncludedPrice(*price), "https://" + base + path});
-    }
+    if (!IsPlainFileName(file)) continue;
+    entries.push_back(common);
+    entries.back().FileName = file;
   }
   return entries;
 }
