@@ -8,10 +8,12 @@
 #include <set>
 
 #include "cli/cli_context.hpp"
+#include "cli/stop_signal.hpp"
 #include "core/data/cp932.hpp"
 #include "core/data/program_folder.hpp"
 #include "core/service/download_run.hpp"
 #include "core/service/sign_in.hpp"
+#include "core/service/url_parts.hpp"
 
 namespace orvane::cli {
 namespace {
@@ -22,6 +24,9 @@ struct DownloadRequest {
   HttpSettings Http;
   std::optional<std::filesystem::path> Folder;
   std::set<std::string> FileNames;
+  // Hosts of another site than the settings file's that may have the
+  // credentials: there is no one to ask, so the command line says so.
+  std::vector<std::string> TrustedHosts;
 };
 
 // Options in any order, every other argument a file name; nothing on a
@@ -46,6 +51,8 @@ std::optional<DownloadRequest> ParseRequest(const std::vector<std::string>& args
       request.Http.CaFile = value;
     } else if (arg == "--dir") {
       request.Folder = value;
+    } else if (arg == "--trust-host") {
+      request.TrustedHosts.push_back(value);
     } else {
       return std::nullopt;
     }
@@ -96,6 +103,11 @@ struct SettingsFileRemover {
   }
 };
 
+int Stopped(const Context& context) {
+  context.err << "中止しました。\n";
+  return kDataError;
+}
+
 void PrintOffer(const Context& context, const SignedIn& signedIn) {
   context.out << ToUtf8(signedIn.Member.Caption) << '\n';
   for (const TRvx& file : signedIn.Files) {
@@ -114,6 +126,23 @@ std::vector<std::string> CheckNamed(const std::vector<TRvx>& offered, const std:
   return {unmatched.begin(), unmatched.end()};
 }
 
+CredentialTrust TrustFrom(const DownloadRequest& request, const Context& context) {
+  CredentialTrust trust;
+  for (const std::string& host : request.TrustedHosts) {
+    if (auto lower = UrlHost("https://" + host + "/")) trust.ConfirmedHosts.push_back(*lower);
+  }
+  trust.Confirm = [&context](const std::string& host, const std::string&) {
+    context.err << "--trust-host " << host << " で許可できます。\n";
+    return false;
+  };
+  return trust;
+}
+
+// Stops the transfer in progress once Ctrl+C or SIGTERM came.
+TransferProgress StopOnSignal() {
+  return [](std::uint64_t, std::uint64_t) { return !StopRequested(); };
+}
+
 }  // namespace
 
 // Signs in, lists what the service offers, and downloads the named files the
@@ -123,16 +152,19 @@ int RunDownload(Context& context, const std::vector<std::string>& args) {
   std::optional<DownloadRequest> request = ParseRequest(args);
   if (!request) {
     context.err << "usage: orvane-cli download --provider BIGLOBE|@nifty --user ID [--settings-url URL] "
-                   "[--ca-file FILE] [--dir DIR] [FILE...]\n";
+                   "[--ca-file FILE] [--dir DIR] [--trust-host HOST]... [FILE...]\n";
     return kUsage;
   }
+  const StoppableScope stoppable;
   request->Who.Password = ToCp932(Password(context.err));
+  if (StopRequested()) return Stopped(context);
   const std::filesystem::path folder =
       request->Folder.value_or(context.folder.File(ProgramFolder::kDownloadFolderName));
   const SettingsFileRemover settingsFile{context.folder.File(kSettingsFileName)};
 
-  const auto signedIn =
-      Authenticate(request->Who, {request->SettingsUrl, settingsFile.File, folder}, request->Http, SleepFor);
+  const auto signedIn = Authenticate(request->Who, {request->SettingsUrl, settingsFile.File, folder}, request->Http,
+                                     SleepFor, StopOnSignal(), TrustFrom(*request, context));
+  if (StopRequested()) return Stopped(context);
   if (!signedIn) {
     context.err << OneLine(signedIn.error()) << '\n';
     return kDataError;
@@ -150,8 +182,11 @@ int RunDownload(Context& context, const std::vector<std::string>& args) {
   callbacks.AskRetry = [](const std::string&) { return true; };
   callbacks.Tell = [&context](const std::string& message) { context.err << OneLine(message) << '\n'; };
   callbacks.Finished = [](size_t) {};
+  callbacks.Progress = StopOnSignal();
   const DownloadOutcome outcome =
       RunDownloads(rows, request->Who, {folder, context.folder.File(kBillingLogName)}, request->Http, callbacks);
+  // Stopped: what arrived stays and is logged; nothing is imported.
+  if (outcome.Stopped) return Stopped(context);
   if (!outcome.Completed) return kDataError;
   if (!outcome.ArchiveToImport) return kOk;
   return RunImport(context, {outcome.ArchiveToImport->string()});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/cli_context.hpp"
+#include "cli/stop_signal.hpp"
 
 namespace {
 
@@ -18,6 +19,7 @@ void PrintUsage(std::ostream& out) {
 
 int main(int argc, char** argv) {
   using namespace orvane::cli;
+  InstallStopSignals();
   std::vector<std::string> args(argv + 1, argv + argc);
   std::optional<std::filesystem::path> home;
   bool manual = false;

@@ -2,11 +2,15 @@
 // files, downloads with the retry rule, the billing log and the import.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/data/cp932.hpp"
@@ -143,7 +147,7 @@ TEST_F(CliDownloadTest, SignInFailures) {
       {"certificate not trusted",
        {"--user", kMember.Id},
        kMember.Password,
-       "認証できませんでした。ユーザーIDとパスワードをお確かめください。\n"},
+       "サーバーの証明書を確認できませんでした: 127.0.0.1:"},
       {"file not offered",
        {"--user", kMember.Id, "--ca-file", Tls().Certificate.string(), "hb260524.lzh", "x.lzh"},
        kMember.Password,
@@ -155,11 +159,85 @@ TEST_F(CliDownloadTest, SignInFailures) {
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
     const CliRun run = RunCli(ORVANE_CLI, Home(), arguments, c.password + "\n");
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, c.err);
+    EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one line";
     EXPECT_FALSE(fs::exists(Home() / "kakin.log"));
     EXPECT_FALSE(fs::exists(Home() / "settei.txt"));
   }
   for (const fake::SeenRequest& seen : NewRequests()) EXPECT_FALSE(seen.Target.starts_with("/data/")) << seen.Target;
+}
+
+// The settings file names another host for the sign-in page: without
+// --trust-host nothing goes there and the message says how to allow it.
+TEST_F(CliDownloadTest, CredentialsGoToAnotherHostOnlyWithTrustHost) {
+  std::string settings = Service().SettingsText();
+  const std::string own = "URLB=127.0.0.1:";
+  settings.replace(settings.find(own), own.size(), "URLB=localhost:");
+  Service().SetSettingsText(settings);
+  ::setenv("ORVANE_PASSWORD", kMember.Password.c_str(), 1);
+  const std::vector<std::string> arguments = {"download",
+                                              "--provider",
+                                              "BIGLOBE",
+                                              "--user",
+                                              kMember.Id,
+                                              "--settings-url",
+                                              Service().SettingsUrl(),
+                                              "--ca-file",
+                                              Tls().Certificate.string()};
+  const CliRun refused = RunCli(ORVANE_CLI, Home(), arguments);
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(
+      refused.err,
+      "--trust-host localhost で許可できます。\n"
+      "ユーザーIDとパスワードを localhost には送りません。設定ファイルの配布元 (127.0.0.1) とは別のサイトです。\n");
+  for (const fake::SeenRequest& seen : NewRequests()) EXPECT_FALSE(seen.Target.starts_with("/auth/")) << seen.Target;
+
+  std::vector<std::string> trusting = arguments;
+  trusting.insert(trusting.end(), {"--trust-host", "LocalHost"});
+  const CliRun allowed = RunCli(ORVANE_CLI, Home(), trusting);
+  EXPECT_EQ(allowed.exitCode, 0) << allowed.err;
+  EXPECT_EQ(allowed.Lines(), kMemberOffer);
+}
+
+// Ctrl+C during a download: the transfer stops, its part file and the
+// settings file go, nothing is logged or imported.
+TEST_F(CliDownloadTest, AStopSignalEndsTheDownloadCleanly) {
+  // About ten seconds for the large archive at this pace: the signal comes long before.
+  Service().SetBodyPace(200, std::chrono::milliseconds(100));
+  ::setenv("ORVANE_PASSWORD", kMember.Password.c_str(), 1);
+  const std::vector<std::string> arguments = {"download",
+                                              "--provider",
+                                              "BIGLOBE",
+                                              "--user",
+                                              kMember.Id,
+                                              "--settings-url",
+                                              Service().SettingsUrl(),
+                                              "--ca-file",
+                                              Tls().Certificate.string(),
+                                              "--dir",
+                                              Downloads().string(),
+                                              "hb260531.lzh"};
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    const size_t before = Service().Requests().size();
+    const CliRun run = RunCliWhile(ORVANE_CLI, Home(), arguments, {}, [before, signal](pid_t pid) {
+      // Until the service has been asked for the archive by this run.
+      const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      const auto asked = [before] {
+        const std::vector<fake::SeenRequest> seen = Service().Requests();
+        return std::any_of(seen.begin() + static_cast<std::ptrdiff_t>(before), seen.end(),
+                           [](const fake::SeenRequest& request) { return request.Target.ends_with("/hb260531.lzh"); });
+      };
+      while (!asked() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+      ::kill(pid, signal);
+    });
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "中止しました。\n");
+    EXPECT_TRUE(fs::is_empty(Downloads())) << "no part file";
+    EXPECT_FALSE(fs::exists(Home() / "settei.txt"));
+    EXPECT_FALSE(fs::exists(Home() / "kakin.log"));
+    EXPECT_FALSE(fs::exists(Home() / "rvx_den1.kd2"));
+  }
 }
 
 TEST_F(CliDownloadTest, UsageErrors) {

@@ -36,4 +36,15 @@ execute_process(COMMAND ${prefix}/bin/orvane-cli --home ${prefix}/home params 04
 if(NOT result EQUAL 0 OR output STREQUAL "")
   fail("the installed orvane-cli did not read the installed 04S1600.dat (exit ${result}): ${error}")
 endif()
+# Without --home or $ORVANE_HOME an installed program keeps its data in the
+# user's data folder, never in bin/.
+if(EXISTS ${prefix}/bin/orvane.portable)
+  fail("an installed bin/ must not be a portable layout")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=ORVANE_HOME --unset=XDG_DATA_HOME HOME=${prefix}/user
+                        ${prefix}/bin/orvane-cli params 04S1600.dat
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
+if(NOT result EQUAL 0 OR NOT IS_DIRECTORY ${prefix}/user/.local/share/Orvane)
+  fail("the installed orvane-cli did not take the user's data folder (exit ${result}): ${error}")
+endif()
 file(REMOVE_RECURSE "${prefix}")

@@ -178,12 +178,53 @@ TEST_F(DownloadRunTest, NothingStartsWithoutFolderOrCredentials) {
   EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
 }
 
+TEST_F(DownloadRunTest, AFailureAnotherTryWouldNotMendIsToldOnceAndNothingIsLogged) {
+  HttpSettings capped = Trusting();
+  capped.Limits.MaxDownloadBytes = 1000;
+  const auto outcome = RunDownloads({Row("hb260524.lzh", 210), Row("hb260531.lzh", 315)}, MemberAccount(), Places(),
+                                    capped, Callbacks());
+  EXPECT_FALSE(outcome.Completed);
+  EXPECT_FALSE(outcome.Stopped);
+  ASSERT_EQ(events_.size(), 2u);
+  EXPECT_EQ(events_[0], "start hb260531.lzh");
+  EXPECT_TRUE(events_[1].starts_with("tell サーバーの応答が大きすぎます (上限 1000 バイト)")) << events_[1];
+  EXPECT_EQ(NewRequests().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "kakin.log"));
+  EXPECT_TRUE(std::filesystem::is_empty(folder_ / "RVX"));
+}
+
+TEST_F(DownloadRunTest, EveryAttemptEndsWithItsOwnReport) {
+  Service().FailNext(2, fake::Injected::ServerError);
+  DownloadCallbacks callbacks = Callbacks();
+  callbacks.TransferEnded = [this] { events_.push_back("ended"); };
+  RunDownloads({Row("j260524.lzh", 74)}, MemberAccount(), Places(), Trusting(), callbacks);
+  EXPECT_EQ(events_, (Events{"start j260524.lzh", "ended", "wait 1000", "ended", "wait 1000", "ended", "finished 0"}));
+}
+
+// The user stops the second file: the first stays, logged, and is the one to import.
+TEST_F(DownloadRunTest, StoppingKeepsAndLogsWhatArrivedAndOffersItForImport) {
+  DownloadCallbacks callbacks = Callbacks();
+  int started = 0;
+  callbacks.Starting = [&started](const TRvx&) { ++started; };
+  callbacks.Progress = [&started](std::uint64_t, std::uint64_t) { return started < 2; };
+  const auto outcome = RunDownloads({Row("hb260524.lzh", 210), Row("j260524.lzh", 74)}, MemberAccount(), Places(),
+                                    Trusting(), callbacks);
+  EXPECT_FALSE(outcome.Completed);
+  EXPECT_TRUE(outcome.Stopped);
+  EXPECT_EQ(outcome.ArchiveToImport, folder_ / "RVX" / "j260524.lzh");
+  EXPECT_EQ(Log(), "2026/05/24 10:00:00    j260524.lzh    74円    m-user@BIGLOBE\r\n");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "RVX" / "hb260524.lzh"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "RVX" / "hb260524.lzh.part"));
+}
+
 TEST_F(DownloadRunTest, AnAbortEndsTheRunWithoutQuestions) {
   DownloadCallbacks callbacks = Callbacks();
   callbacks.Progress = [](std::uint64_t, std::uint64_t) { return false; };
   const auto outcome = RunDownloads({Row("hb260524.lzh", 210), Row("j260524.lzh", 74)}, MemberAccount(), Places(),
                                     Trusting(), callbacks);
   EXPECT_FALSE(outcome.Completed);
+  EXPECT_TRUE(outcome.Stopped);
+  EXPECT_FALSE(outcome.ArchiveToImport.has_value()) << "nothing arrived";
   EXPECT_EQ(events_, (Events{"start j260524.lzh"}));
   EXPECT_TRUE(std::filesystem::is_empty(folder_ / "RVX"));
 }

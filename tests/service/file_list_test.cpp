@@ -136,10 +136,20 @@ TEST(ReadProductSection, PriceThatIsNoIntegerFails) {
   }
 }
 
+TEST(ReadProductSection, ANegativePriceIsNoPrice) {
+  const ServiceSettings settings = Settings("[OZZ]\r\nPRICE=-100,0\r\nFILE=j.lzh\r\n");
+  const auto guest = ReadProductSection(settings, "OZZ", kBiglobe, 0);
+  ASSERT_FALSE(guest.has_value());
+  EXPECT_EQ(guest.error().message, "'-100' は有効な価格ではありません");
+  const auto member = ReadProductSection(settings, "OZZ", kBiglobe, 1);
+  ASSERT_TRUE(member.has_value()) << "zero is a price";
+  EXPECT_EQ(member->front().Price, 0);
+}
+
 TEST(ReadProductSection, OnlyPlainFileNamesAreOffered) {
   const ServiceSettings settings = Settings(
       "[OZZ]\r\nPRICE=10\r\nFILE=../evil.lzh\r\nFILE=sub/x.lzh\r\nFILE=..\r\nFILE=c:x\r\nFILE=a\\b\r\n"
-      "FILE=ok_1-2.lzh\r\n");
+      "FILE=hb#frag.lzh\r\nFILE=hb%2e.lzh\r\nFILE=hb?q.lzh\r\nFILE=ok_1-2.lzh\r\n");
   const auto entries = ReadProductSection(settings, "OZZ", kBiglobe, 0);
   ASSERT_TRUE(entries.has_value());
   ASSERT_EQ(entries->size(), 1u);

@@ -6,6 +6,7 @@
 
 #include "core/data/cp932.hpp"
 #include "core/service/base64.hpp"
+#include "core/service/curl_transfer.hpp"
 #include "fake_service_fixture.hpp"
 
 namespace orvane {
@@ -78,8 +79,8 @@ TEST_F(HttpTest, TheRequestCarriesTheFixedHeaders) {
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].Accept, "text/html, */*");
   EXPECT_EQ(seen[0].UserAgent, "Mozilla/3.0 (compatible; Indy Library)");
-  // Basic authentication is on for files even without an ID; nothing secret goes out.
-  EXPECT_EQ(seen[0].Authorization, "Basic " + Base64Encode(":"));
+  // Without an ID and a password no Authorization header goes out at all.
+  EXPECT_EQ(seen[0].Authorization, "");
   EXPECT_EQ(ReadFile(folder_ / "settei.txt"), Service().SettingsText());
 }
 
@@ -87,7 +88,9 @@ TEST_F(HttpTest, CertificateIsCheckedAgainstTheSystemAndTheExtraCaFile) {
   const FetchedText untrusted = FetchText(BiglobeAccount(kMember), HttpsUrl("/auth/biglobe/"), {});
   EXPECT_EQ(untrusted.Text, "0\r\n");
   ASSERT_TRUE(untrusted.Error.has_value());
-  EXPECT_EQ(untrusted.Error->Kind, HttpFailure::Failed);
+  EXPECT_EQ(untrusted.Error->Kind, HttpFailure::Refused) << "another try would not mend it";
+  EXPECT_TRUE(untrusted.Error->Message.starts_with("サーバーの証明書を確認できませんでした: 127.0.0.1:"))
+      << untrusted.Error->Message;
   EXPECT_FALSE(FetchToFile(BiglobeAccount(kMember), HttpsUrl("/data/m/hb260524.lzh"), folder_ / "a.lzh", {}));
   EXPECT_FALSE(std::filesystem::exists(folder_ / "a.lzh"));
   EXPECT_TRUE(NewRequests().empty());
@@ -117,7 +120,8 @@ TEST_F(HttpTest, CredentialsNeverGoToAPlainAddress) {
   // Nor through a redirect from HTTPS to HTTP.
   const std::string target = "http://127.0.0.1:" + std::to_string(Service().HttpPort()) + "/auth/biglobe/";
   const FetchedText redirected = FetchText(BiglobeAccount(kMember), HttpsUrl("/redirect?to=" + target), Trusting());
-  EXPECT_TRUE(redirected.Error.has_value());
+  ASSERT_TRUE(redirected.Error.has_value());
+  EXPECT_EQ(redirected.Error->Kind, HttpFailure::Refused) << "another try would not mend it";
 
   const auto seen = NewRequests();
   ASSERT_EQ(seen.size(), 1u);  // the redirect only
@@ -211,6 +215,97 @@ TEST_F(HttpTest, ProxyCredentialsGoOnlyWithBothValues) {
     EXPECT_EQ(seen.ProxyAuthorization, *c.proxyAuthorization ? std::string("Basic ") + c.proxyAuthorization : "")
         << c.user << "/" << c.password;
   }
+}
+
+TEST_F(HttpTest, AnAnswerOverItsCapIsRefusedAndLeavesNothing) {
+  HttpSettings capped = Trusting();
+  capped.Limits.MaxTextBytes = 64;
+  capped.Limits.MaxDownloadBytes = 1000;
+  Service().SetSettingsText(std::string(65, 'x'));
+  const FetchedText text = FetchText(kAnonymous, HttpUrl("/keibaguest/settei/settei.txt"), capped);
+  ASSERT_TRUE(text.Error.has_value());
+  EXPECT_EQ(text.Error->Kind, HttpFailure::Refused);
+  const auto settings = FetchSettingsText(HttpUrl("/keibaguest/settei/settei.txt"), folder_ / "settei.txt", capped);
+  ASSERT_FALSE(settings);
+  EXPECT_EQ(settings.error().Kind, HttpFailure::Refused);
+  EXPECT_EQ(settings.error().Message,
+            "サーバーの応答が大きすぎます (上限 64 バイト): " + HttpUrl("/keibaguest/settei/settei.txt"));
+
+  // The declared length is over the cap: refused before a byte is written,
+  // whether the body comes at once or piece by piece.
+  const std::string url = HttpsUrl("/data/m/hb260531.lzh");
+  for (const size_t pace : {0, 4096}) {
+    Service().SetBodyPace(pace, {});
+    const auto archive = FetchToFile(BiglobeAccount(kMember), url, folder_ / "a.lzh", capped);
+    ASSERT_FALSE(archive);
+    EXPECT_EQ(archive.error().Kind, HttpFailure::Refused);
+    EXPECT_TRUE(archive.error().Message.starts_with("サーバーの応答が大きすぎます (上限 1000 バイト)"))
+        << archive.error().Message;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder_));
+
+  Service().SetSettingsText(std::string(64, 'x'));
+  EXPECT_FALSE(FetchText(kAnonymous, HttpUrl("/keibaguest/settei/settei.txt"), capped).Error)
+      << "the cap itself is fine";
+}
+
+// A folder without room (procfs has none) refuses a declared length before a
+// byte reaches the file.
+TEST_F(HttpTest, ADeclaredLengthOverTheFreeSpaceIsRefusedBeforeWriting) {
+  std::error_code ec;
+  if (std::filesystem::space("/proc", ec).available != 0 || ec) GTEST_SKIP() << "no folder without room here";
+  const Account member = BiglobeAccount(kMember);
+  const TransferRequest request{.Sender = member,
+                                .Url = HttpsUrl("/data/m/hb260524.lzh"),
+                                .BasicAuthentication = true,
+                                .MaxBodyBytes = HttpLimits::kMaxDownloadBytes,
+                                .SpaceFor = "/proc"};
+  std::string received;
+  const auto done = Transfer(request, Trusting(),
+                             [&received](std::string_view piece) {
+                               received.append(piece);
+                               return true;
+                             },
+                             {});
+  ASSERT_FALSE(done);
+  EXPECT_EQ(done.error().Kind, HttpFailure::Refused);
+  EXPECT_TRUE(done.error().Message.starts_with("保存先の空き容量が足りません")) << done.error().Message;
+  EXPECT_EQ(received, "");
+}
+
+TEST_F(HttpTest, ATextRequestEndsAtItsDeadline) {
+  // Twenty thousand bytes, a hundred at a time, a tenth of a second apart:
+  // twenty seconds, far past the deadline.
+  Service().SetBodyPace(100, std::chrono::milliseconds(100));
+  HttpSettings settings = Trusting();
+  settings.Limits.TextDeadline = std::chrono::milliseconds(300);
+  settings.Limits.MaxTextBytes = 1 << 20;
+  const FetchedText text = FetchText(BiglobeAccount(kMember), HttpsUrl("/data/m/hb260531.lzh"), settings);
+  ASSERT_TRUE(text.Error.has_value());
+  EXPECT_EQ(text.Error->Kind, HttpFailure::Failed);
+  EXPECT_TRUE(text.Error->Message.starts_with("時間内に応答が終わりませんでした")) << text.Error->Message;
+}
+
+TEST_F(HttpTest, TheSettingsFileGoesWithoutCredentialsAndIsTheOwnersAlone) {
+  const std::filesystem::path file = folder_ / "settei.txt";
+  WriteFile(file, "earlier");
+  std::filesystem::permissions(file, std::filesystem::perms(0644));
+  ASSERT_TRUE(FetchSettingsText(HttpUrl("/keibaguest/settei/settei.txt"), file, {}));
+  EXPECT_EQ(ReadFile(file), Service().SettingsText());
+  EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const auto seen = NewRequests();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].Authorization, "");
+}
+
+TEST_F(HttpTest, AFileNameTheFolderCannotTakeIsNoCaseForAnotherTry) {
+  const auto fetched = FetchToFile(BiglobeAccount(kMember), HttpsUrl("/data/m/hb260524.lzh"),
+                                   folder_ / "no-folder" / "a.lzh", Trusting());
+  ASSERT_FALSE(fetched);
+  EXPECT_EQ(fetched.error().Kind, HttpFailure::Refused);
+  EXPECT_EQ(fetched.error().Message, "ファイルを書き込めません: " + (folder_ / "no-folder" / "a.lzh").string());
+  EXPECT_TRUE(NewRequests().empty()) << "nothing asked for";
 }
 
 TEST(GaugePercent, RoundsHalvesToEvenAndStaysWithoutATotal) {

@@ -1,6 +1,7 @@
 #include "core/service/sign_in.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "core/data/cp932.hpp"
 #include "fake_service_fixture.hpp"
@@ -165,6 +166,105 @@ TEST_F(SignInTest, NoAuthenticationAddressIsARefusal) {
   const auto signedIn = SignIn(kBiglobe, kMember);
   ASSERT_FALSE(signedIn.has_value());
   EXPECT_EQ(signedIn.error(), "認証できませんでした。ユーザーIDとパスワードをお確かめください。");
+}
+
+TEST(SettingsAddresses, HttpsFirstForAPlainAddress) {
+  EXPECT_EQ(SettingsAddresses("http://www.ravoria.example/keibaguest/settei/settei.txt"),
+            (std::vector<std::string>{"https://www.ravoria.example/keibaguest/settei/settei.txt",
+                                      "http://www.ravoria.example/keibaguest/settei/settei.txt"}));
+  EXPECT_EQ(SettingsAddresses("https://www.ravoria.example/s.txt"),
+            std::vector<std::string>{"https://www.ravoria.example/s.txt"});
+}
+
+TEST_F(SignInTest, TheSettingsFileComesOverHttpsWhenGivenSo) {
+  auto places = Places();
+  places.SettingsUrl = HttpsUrl("/keibaguest/settei/settei.txt");
+  const auto signedIn =
+      Authenticate({std::string(kBiglobe), kMember.Id, kMember.Password}, places, Trusting(), [](auto) {});
+  ASSERT_TRUE(signedIn.has_value()) << signedIn.error();
+  const auto seen = NewRequests();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_TRUE(seen[0].Tls);
+  EXPECT_EQ(seen[0].Authorization, "") << "the settings file goes without credentials";
+}
+
+TEST_F(SignInTest, AReadOnlyProgramFolderIsSaidAtOnce) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const auto signedIn = SignIn(kBiglobe, kMember);
+  std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
+  ASSERT_FALSE(signedIn.has_value());
+  EXPECT_EQ(signedIn.error(), "ファイルを書き込めません: " + (folder_ / "settei.txt").string());
+  EXPECT_TRUE(waits_.empty()) << "no second try";
+}
+
+// The settings file names a sign-in page or data files on another host than
+// its own: the credentials go there only once the user said so.
+class CredentialHostTest : public SignInTest {
+ protected:
+  void PointAt(const std::string& section, const std::string& host) {
+    std::string settings = Service().SettingsText();
+    const std::string own = "127.0.0.1:" + Port();
+    const size_t start = settings.find("[" + section + "]");
+    for (size_t at = settings.find(own, start); at != std::string::npos && at < settings.find('[', start + 1);
+         at = settings.find(own, at)) {
+      settings.replace(at, own.size(), host + ":" + Port());
+    }
+    Service().SetSettingsText(settings);
+  }
+
+  std::expected<SignedIn, std::string> SignInAnswering(bool answer, std::vector<std::string> confirmed = {}) {
+    CredentialTrust trust;
+    trust.ConfirmedHosts = std::move(confirmed);
+    trust.Confirm = [this, answer](const std::string& host, const std::string&) {
+      asked_.push_back(host);
+      return answer;
+    };
+    return Authenticate(
+        {std::string(kBiglobe), kMember.Id, kMember.Password}, Places(), Trusting(), [](auto) {}, {}, trust);
+  }
+
+  bool AuthenticationPageAsked() const {
+    for (const auto& seen : NewRequests()) {
+      if (seen.Target.starts_with("/auth/")) return true;
+    }
+    return false;
+  }
+
+  std::vector<std::string> asked_;
+};
+
+TEST_F(CredentialHostTest, AnotherHostForTheSignInPageIsAskedAboutAndARefusalSendsNothing) {
+  PointAt("SITE_AUTH", "localhost");
+  const auto refused = SignInAnswering(false);
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error(),
+            "ユーザーIDとパスワードを localhost には送りません。設定ファイルの配布元 (127.0.0.1) "
+            "とは別のサイトです。");
+  EXPECT_EQ(asked_, std::vector<std::string>{"localhost"});
+  EXPECT_FALSE(AuthenticationPageAsked());
+}
+
+TEST_F(CredentialHostTest, AHostConfirmedBeforeIsNotAskedAgain) {
+  PointAt("SITE_AUTH", "localhost");
+  const auto signedIn = SignInAnswering(false, {"localhost"});
+  EXPECT_TRUE(asked_.empty());
+  ASSERT_TRUE(signedIn.has_value()) << signedIn.error();
+  EXPECT_TRUE(AuthenticationPageAsked());
+  EXPECT_EQ(signedIn->ConfirmedHosts, std::vector<std::string>{"localhost"}) << "kept for the next time";
+}
+
+TEST_F(CredentialHostTest, DataFilesOnAnotherHostAreAskedAboutBeforeTheListShows) {
+  PointAt("SITE_DATA_MEMBER", "localhost");
+  const auto refused = SignInAnswering(false);
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(asked_, std::vector<std::string>{"localhost"});
+
+  asked_.clear();
+  const auto allowed = SignInAnswering(true);
+  ASSERT_TRUE(allowed.has_value()) << allowed.error();
+  EXPECT_EQ(asked_, std::vector<std::string>{"localhost"}) << "once for all its files";
+  EXPECT_EQ(allowed->ConfirmedHosts, std::vector<std::string>{"localhost"});
 }
 
 }  // namespace

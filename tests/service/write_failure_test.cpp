@@ -41,17 +41,17 @@ class ServiceWriteFailureTest : public test::FakeServiceTest,
   static std::vector<FailingWrite> Writers() {
     return {
         {"DownloadedArchive", [](const fs::path& folder) { Put(folder / "RVX/hb260531.lzh", "earlier\r\n"); },
+         // Told at once: another try would not mend it.
          [](const fs::path& folder) { return Download(folder, "hb260531.lzh"); },
-         "hb260531.lzhがダウンロードできませんでした。\r\n\r\n間をあけて再度ダウンロードを試みてください。",
-         "hb260531.lzhがダウンロードできませんでした。\r\n\r\n間をあけて再度ダウンロードを試みてください。", "RVX"},
+         "ファイルを書き込めません: {folder}/RVX/hb260531.lzh", "ファイルを書き込めません: {folder}/RVX/hb260531.lzh",
+         "RVX"},
         {"ServiceSettingsFile", [](const fs::path& folder) { Put(folder / "settei.txt", "earlier\r\n"); },
          [](const fs::path& folder) {
            const std::string url =
                "http://127.0.0.1:" + std::to_string(Service().HttpPort()) + "/keibaguest/settei/settei.txt";
            return MessageOf(FetchSettingsFile(url, folder / "settei.txt", {}, [](std::chrono::milliseconds) {}));
          },
-         "RavoriaOnLineの設定ファイルが取得できませんでした。\r\n\r\nもう一度認証をやり直してください。",
-         "RavoriaOnLineの設定ファイルが取得できませんでした。\r\n\r\nもう一度認証をやり直してください。"},
+         "ファイルを書き込めません: {folder}/settei.txt", "ファイルを書き込めません: {folder}/settei.txt"},
         // A log that is there is appended to even in a read-only folder; one
         // that is not cannot be made there.
         {"NewBillingLog", [](const fs::path&) {},
@@ -67,7 +67,10 @@ class ServiceWriteFailureTest : public test::FakeServiceTest,
     std::string told;
     DownloadCallbacks callbacks;
     callbacks.Starting = [](const TRvx&) {};
-    callbacks.AskRetry = [](const std::string&) { return true; };
+    callbacks.AskRetry = [&told](const std::string& question) {
+      told += question;
+      return true;
+    };
     callbacks.Tell = [&told](const std::string& message) { told += message; };
     callbacks.Finished = [](size_t) {};
     callbacks.WaitBetweenAttempts = [](std::chrono::milliseconds) {};

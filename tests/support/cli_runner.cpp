@@ -51,6 +51,12 @@ std::vector<std::string> CliRun::Lines() const {
 
 CliRun RunCli(const std::filesystem::path& cli, const std::filesystem::path& home,
               const std::vector<std::string>& arguments, std::string_view input) {
+  return RunCliWhile(cli, home, arguments, input, {});
+}
+
+CliRun RunCliWhile(const std::filesystem::path& cli, const std::filesystem::path& home,
+                   const std::vector<std::string>& arguments, std::string_view input,
+                   const std::function<void(pid_t)>& whileRunning) {
   std::vector<std::string> argv{cli.string(), "--home", home.string()};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   const int inFd = FileHolding(input), outFd = AnonymousFile(), errFd = AnonymousFile();
@@ -67,6 +73,7 @@ CliRun RunCli(const std::filesystem::path& cli, const std::filesystem::path& hom
     _exit(127);
   }
   int status = 0;
+  if (pid > 0 && whileRunning) whileRunning(pid);
   if (pid > 0) waitpid(pid, &status, 0);
   run.exitCode = pid > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   if (inFd >= 0) close(inFd);

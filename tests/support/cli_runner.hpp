@@ -1,6 +1,9 @@
 #pragma once
 // Runs orvane-cli as its own process and captures what it prints.
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,12 @@ struct CliRun {
 // `input` is all the program reads from standard input.
 CliRun RunCli(const std::filesystem::path& cli, const std::filesystem::path& home,
               const std::vector<std::string>& arguments, std::string_view input = {});
+
+// The same, calling `whileRunning` with the program's process id while it
+// runs (to send it a signal, say); the run is waited for once it returns.
+CliRun RunCliWhile(const std::filesystem::path& cli, const std::filesystem::path& home,
+                   const std::vector<std::string>& arguments, std::string_view input,
+                   const std::function<void(pid_t)>& whileRunning);
 
 std::string ReadWholeFile(const std::filesystem::path& path);
 

@@ -146,7 +146,7 @@ TEST_F(DownloadDialogTest, TwoFilesArriveFromTheBottomUpWithARetryAndTheTopOneIs
   const size_t before = Service().Requests().size();
   dialog.OkButton()->click();
   EXPECT_FALSE(dialog.OkButton()->isEnabled());
-  EXPECT_FALSE(dialog.CancelButton()->isEnabled());
+  EXPECT_TRUE(dialog.CancelButton()->isEnabled()) << "the way to stop";
   WaitUntilClosed();
 
   EXPECT_EQ(
@@ -220,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, DownloadRetryTest,
                                                                      "間をあけて再度ダウンロードを試みてください。")}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DownloadDialogTest, ClosingDuringATransferStopsItAndLeavesNoFile) {
+// The close box while a file arrives asks first; stopping leaves no part of it.
+TEST_F(DownloadDialogTest, ClosingDuringATransferAsksThenStopsAndLeavesNoFile) {
   Start();
   TfrmDownload& dialog = SignIn(kBiglobe, kMember);
   // The sample card arrives in about seven seconds at this pace.
@@ -231,6 +232,7 @@ TEST_F(DownloadDialogTest, ClosingDuringATransferStopsItAndLeavesNoFile) {
   EXPECT_TRUE(dialog.Gauge()->isVisible());
   EXPECT_EQ(dialog.DownloadFile()->text(), QStringLiteral("hb260524.lzhをダウンロード中..."));
   dialog.close();
+  EXPECT_EQ(Desktop().questions.value(1), QStringLiteral("ダウンロードを中止しますか？"));
   EXPECT_TRUE(dialog.isVisible()) << "it closes once the transfer has stopped";
   WaitUntilClosed();
 
@@ -239,6 +241,62 @@ TEST_F(DownloadDialogTest, ClosingDuringATransferStopsItAndLeavesNoFile) {
   EXPECT_EQ(Window().RaceCount(), 0);
   EXPECT_TRUE(Desktop().messages.isEmpty()) << Desktop().messages.join('|').toStdString();
   EXPECT_FALSE(fs::exists(Home() / "settei.txt"));
+}
+
+// Esc answered with No: the download goes on and ends as usual.
+TEST_F(DownloadDialogTest, EscapeAnsweredNoLetsTheDownloadFinish) {
+  TfrmOrvane& window = Start();
+  TfrmDownload& dialog = SignIn(kBiglobe, kMember);
+  Service().SetBodyPace(2000, 100ms);
+  Check(dialog, 0);
+  Desktop().nextAnswers = {true, false};
+  dialog.OkButton()->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.Gauge()->value() > 0; }, 60000));
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  EXPECT_EQ(Desktop().questions.value(1), QStringLiteral("ダウンロードを中止しますか？"));
+  EXPECT_TRUE(dialog.Downloading());
+  Service().SetBodyPace(0, {});
+  WaitUntilClosed();
+  EXPECT_EQ(FilesIn(Downloads()), QStringList{QStringLiteral("hb260524.lzh")});
+  EXPECT_GT(window.RaceCount(), 0) << "imported as at any normal end";
+}
+
+// Stopped while the top file arrives: the bottom one, already there, stays,
+// is logged and is imported as after a normal end.
+TEST_F(DownloadDialogTest, StoppingKeepsLogsAndImportsWhatArrived) {
+  Start();
+  TfrmDownload& dialog = SignIn(kBiglobe, kMember);
+  Service().SetBodyPace(2000, 100ms);
+  Check(dialog, 0);
+  Check(dialog, 1);
+  dialog.OkButton()->click();
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return dialog.List()->topLevelItemCount() == 1 && dialog.Gauge()->value() > 0; }, 60000));
+  dialog.CancelButton()->click();
+  WaitUntilClosed();
+
+  EXPECT_EQ(Desktop().questions.value(1), QStringLiteral("ダウンロードを中止しますか？"));
+  EXPECT_EQ(FilesIn(Downloads()), QStringList{QStringLiteral("j260524.lzh")});
+  EXPECT_EQ(BillingLines(Home() / "kakin.log"),
+            QStringList{QStringLiteral("    j260524.lzh    74円    m-user@BIGLOBE")});
+  EXPECT_TRUE(fs::exists(Home() / "rvx_ods.kd2")) << "the odds archive that arrived was imported";
+  EXPECT_FALSE(fs::exists(Home() / "settei.txt"));
+}
+
+// After a failure the gauge goes back to 0, and failures show the warning icon.
+TEST_F(DownloadDialogTest, AFailedRunResetsTheGaugeAndWarns) {
+  Start();
+  TfrmDownload& dialog = SignIn(kBiglobe, kMember);
+  Check(dialog, 0);
+  Service().FailNext(4, fake::Injected::DropMidBody);
+  Desktop().nextAnswers = {true, true};
+  dialog.OkButton()->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.Downloading(); }, 60000));
+  EXPECT_EQ(dialog.Gauge()->value(), 0);
+  EXPECT_EQ(Desktop().warnings, QStringList{QStringLiteral("hb260524.lzhがダウンロードできませんでした。\n\n"
+                                                           "間をあけて再度ダウンロードを試みてください。")});
+  dialog.reject();
+  WaitUntilClosed();
 }
 
 }  // namespace

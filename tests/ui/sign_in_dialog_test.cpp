@@ -4,13 +4,17 @@
 #include "ui/service/sign_in_dialog.hpp"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTreeWidget>
+#include <filesystem>
 
 #include "core/service/password_cipher.hpp"
+#include "ui/base/paths.hpp"
 #include "ui/base/user_settings.hpp"
 #include "ui/service/download_dialog.hpp"
 #include "ui/support/service_window_fixture.hpp"
@@ -29,10 +33,8 @@ QString Stored(const char* name) { return SettingsSection(QStringLiteral("Data")
 
 TEST_F(SignInDialogTest, FirstUseShowsEmptyBoxesAndOkWaitsForAllThree) {
   TfrmOrvane& window = Start();
-  OpenSignInDialog(window);
-  auto* dialog = window.findChild<TfrmNinsyo*>();
+  auto* dialog = OpenFromDownloadCommand();
   ASSERT_TRUE(dialog);
-  signIn_ = dialog;
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_TRUE(dialog->isModal());
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("ユーザー認証"));
@@ -86,13 +88,76 @@ TEST_F(SignInDialogTest, OkStoresTheAccountBeforeSigningInAndTheNextDialogShowsI
   dialog.DownloadDialog()->reject();
   WaitUntilClosed();
 
-  OpenSignInDialog(Window());
-  signIn_ = Window().findChild<TfrmNinsyo*>();
-  ASSERT_TRUE(signIn_);
+  ASSERT_TRUE(OpenFromDownloadCommand());
   EXPECT_EQ(signIn_->Provider()->currentIndex(), kBiglobe);
   EXPECT_EQ(signIn_->UserId()->text(), QStringLiteral("m-user"));
   EXPECT_EQ(signIn_->Password()->text(), QStringLiteral("m-pass"));
   EXPECT_TRUE(signIn_->OkButton()->isEnabled());
+}
+
+// The settings hold the stored password: only their owner may read them.
+TEST_F(SignInDialogTest, TheStoredPasswordIsInAFileOnlyItsOwnerReads) {
+  Start();
+  TfrmNinsyo& dialog = OpenSignIn(kBiglobe, kMember);
+  const QString file =
+      QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("Orvane"))
+          .fileName();
+  if (QFile::exists(file)) std::filesystem::permissions(PathFromQString(file), std::filesystem::perms(0644));
+  dialog.OkButton()->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.DownloadDialog() && dialog.DownloadDialog()->isVisible(); }, 60000));
+  dialog.DownloadDialog()->reject();
+  WaitUntilClosed();
+  ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
+  EXPECT_EQ(std::filesystem::status(PathFromQString(file)).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(SignInDialogTest, AFailedSignInIsAWarning) {
+  Start();
+  TfrmNinsyo& dialog = OpenSignIn(kBiglobe, {kMember.Id, "wrong", true});
+  dialog.OkButton()->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.DownloadDialog(); }, 60000));
+  EXPECT_EQ(Desktop().warnings,
+            QStringList{QStringLiteral("認証できませんでした。ユーザーIDとパスワードをお確かめください。")});
+  dialog.CancelButton()->click();
+  WaitUntilClosed();
+}
+
+// A sign-in page on another site than the settings file's: the user is asked
+// once, by name, and the answer is kept for the provider.
+TEST_F(SignInDialogTest, AnotherHostIsAskedAboutOnceAndRemembered) {
+  std::string settings = Service().SettingsText();
+  const std::string own = "URLB=127.0.0.1:";
+  settings.replace(settings.find(own), own.size(), "URLB=localhost:");
+  Service().SetSettingsText(settings);
+  Start();
+
+  TfrmNinsyo& refused = OpenSignIn(kBiglobe, kMember);
+  Desktop().nextAnswers = {false};
+  refused.OkButton()->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !refused.DownloadDialog(); }, 60000));
+  ASSERT_EQ(Desktop().questions.size(), 1);
+  EXPECT_TRUE(Desktop().questions[0].startsWith(
+      QStringLiteral("localhost は設定ファイルの配布元 (127.0.0.1) とは別のサイトです。")))
+      << Desktop().questions[0].toStdString();
+  EXPECT_EQ(Desktop().warnings.size(), 1);
+  EXPECT_TRUE(Desktop().warnings[0].contains(QStringLiteral("localhost")));
+  EXPECT_EQ(Stored("TrustedHosts_BIGLOBE"), QString());
+
+  refused.OkButton()->click();  // yes this time
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return refused.DownloadDialog() && refused.DownloadDialog()->isVisible(); }, 60000));
+  EXPECT_EQ(Stored("TrustedHosts_BIGLOBE"), QStringLiteral("localhost"));
+  refused.DownloadDialog()->reject();
+  WaitUntilClosed();
+
+  Desktop().questions.clear();
+  TfrmDownload& again = SignIn(kBiglobe, kMember);
+  EXPECT_TRUE(again.isVisible());
+  EXPECT_TRUE(Desktop().questions.isEmpty()) << "not asked again";
+  again.reject();
+  WaitUntilClosed();
+  EXPECT_EQ(Stored("TrustedHosts_nifty"), QString()) << "kept per provider";
 }
 
 struct MembershipCase {
@@ -155,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(Providers, SignInMembershipTest,
                                                           {QStringLiteral("315円"), QStringLiteral("105円")}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// What goes wrong, and the message it gives; the dialog stays open for another try.
+// What goes wrong, and the message it gives (it begins so); the dialog stays
+// open for another try.
 struct FailureCase {
   const char* name;
   int failedSettingsRequests;  // before the settings file is asked for
@@ -175,7 +241,9 @@ TEST_P(SignInFailureTest, TheMessageShowsAndTheDialogStaysOpen) {
   dialog.OkButton()->click();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.DownloadDialog(); }, 60000));
 
-  EXPECT_EQ(Desktop().messages, QStringList{c.message});
+  ASSERT_EQ(Desktop().messages.size(), 1);
+  EXPECT_TRUE(Desktop().messages[0].startsWith(c.message)) << Desktop().messages[0].toStdString();
+  EXPECT_EQ(Desktop().warnings, Desktop().messages) << "with the warning icon";
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_TRUE(dialog.Message()->isHidden());
   EXPECT_TRUE(dialog.OkButton()->isEnabled());
@@ -183,14 +251,15 @@ TEST_P(SignInFailureTest, TheMessageShowsAndTheDialogStaysOpen) {
   EXPECT_EQ(Stored("Password"), QString::fromStdString(EncryptPassword(c.password))) << "stored all the same";
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, SignInFailureTest,
-                         ::testing::Values(FailureCase{"WrongPassword", 0, true, "wrong", kNotAuthenticated},
-                                           FailureCase{"UntrustedCertificate", 0, false, "m-pass", kNotAuthenticated},
-                                           FailureCase{
-                                               "NoSettingsFile", 3, true, "m-pass",
-                                               QStringLiteral("RavoriaOnLineの設定ファイルが取得できませんでした。\n\n"
-                                                              "もう一度認証をやり直してください。")}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Failures, SignInFailureTest,
+    ::testing::Values(FailureCase{"WrongPassword", 0, true, "wrong", kNotAuthenticated},
+                      FailureCase{"UntrustedCertificate", 0, false, "m-pass",
+                                  QStringLiteral("サーバーの証明書を確認できませんでした: 127.0.0.1:")},
+                      FailureCase{"NoSettingsFile", 3, true, "m-pass",
+                                  QStringLiteral("RavoriaOnLineの設定ファイルが取得できませんでした。\n\n"
+                                                 "もう一度認証をやり直してください。")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SignInDialogTest, APriceThatIsNoNumberIsReportedAndNoListShows) {
   Start();
@@ -227,9 +296,7 @@ TEST_F(SignInDialogTest, AStoredPasswordThatIsNoCipherTextIsReportedAndLeftOut) 
   data.WriteInteger(QStringLiteral("Provider"), kNifty);
   data.WriteText(QStringLiteral("UserID"), QStringLiteral("someone"));
   data.WriteText(QStringLiteral("Password"), QStringLiteral("c2hvcnQ="));  // five bytes: less than a block
-  OpenSignInDialog(Window());
-  signIn_ = Window().findChild<TfrmNinsyo*>();
-  ASSERT_TRUE(signIn_);
+  ASSERT_TRUE(OpenFromDownloadCommand());
   EXPECT_EQ(Desktop().messages.size(), 1);
   EXPECT_EQ(signIn_->Provider()->currentText(), QStringLiteral("@nifty"));
   EXPECT_EQ(signIn_->UserId()->text(), QStringLiteral("someone"));

@@ -1,7 +1,5 @@
 #include "core/data/program_folder.hpp"
 
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include "core/data/install_layout.hpp"
@@ -11,32 +9,42 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsWritableFolder(const fs::path& folder) {
+bool IsPortable(const fs::path& executableDir) {
   std::error_code ec;
-  return fs::is_directory(folder, ec) && access(folder.c_str(), W_OK) == 0;
+  return fs::is_regular_file(executableDir / ProgramFolder::kPortableMarkerName, ec);
 }
 
-fs::path UserDataFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "Orvane";
-  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/Orvane";
-  return fs::temp_directory_path() / "Orvane";
+const char* Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : nullptr;
 }
 
 }  // namespace
 
+fs::path ProgramFolder::UserDataFolder() {
+#ifdef _WIN32
+  if (const char* local = Environment("LOCALAPPDATA")) return fs::path(local) / "Orvane";
+#else
+  if (const char* xdg = Environment("XDG_DATA_HOME")) return fs::path(xdg) / "Orvane";
+  if (const char* home = Environment("HOME")) return fs::path(home) / ".local/share/Orvane";
+#endif
+  return fs::temp_directory_path() / "Orvane";
+}
+
 ProgramFolder::ProgramFolder(fs::path root)
     : ProgramFolder(std::move(root), InstalledDataFolder(RunningExecutableDir())) {}
 
-ProgramFolder ProgramFolder::Resolve(const std::optional<fs::path>& home, const fs::path& executableDir) {
+ProgramFolder ProgramFolder::Resolve(const std::optional<fs::path>& home, const fs::path& executableDir,
+                                     const fs::path& userData) {
   fs::path root;
   if (home) {
     root = *home;
-  } else if (const char* env = std::getenv("ORVANE_HOME"); env && *env) {
+  } else if (const char* env = Environment("ORVANE_HOME")) {
     root = env;
-  } else if (IsWritableFolder(executableDir)) {
+  } else if (IsPortable(executableDir)) {
     root = executableDir;
   } else {
-    root = UserDataFolder();
+    root = userData;
   }
   std::error_code ec;
   fs::create_directories(root, ec);

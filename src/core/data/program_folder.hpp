@@ -12,6 +12,9 @@ class ProgramFolder {
   static constexpr const char* kDataFolderName = "Data";
   static constexpr const char* kUserOddsFolderName = "UserOdds";
   static constexpr const char* kDownloadFolderName = "RVX";  // where downloads go unless the user names another
+  // Beside the executable, it makes the executable's folder the program
+  // folder (a portable copy, the build tree); an installed bin/ has none.
+  static constexpr const char* kPortableMarkerName = "orvane.portable";
 
   // The course parameter files fall back to those installed with the running
   // program.
@@ -20,11 +23,16 @@ class ProgramFolder {
       : root_(std::move(root)), installedData_(std::move(installedData)) {}
 
   // In this order: an explicit --home, $ORVANE_HOME, the executable's folder
-  // when writable (portable use), else the per-user data folder. The folder is
-  // created when missing. The installed parameter files are those beside
-  // `executableDir`.
+  // when the portable marker lies beside the executable, else the per-user
+  // data folder (`userData`). The folder is created when missing. The
+  // installed parameter files are those beside `executableDir`.
   static ProgramFolder Resolve(const std::optional<std::filesystem::path>& home,
-                               const std::filesystem::path& executableDir);
+                               const std::filesystem::path& executableDir,
+                               const std::filesystem::path& userData = UserDataFolder());
+
+  // The per-user data folder: $XDG_DATA_HOME/Orvane or ~/.local/share/Orvane;
+  // %LOCALAPPDATA%\Orvane on Windows.
+  static std::filesystem::path UserDataFolder();
 
   const std::filesystem::path& Root() const { return root_; }
   std::filesystem::path File(const std::filesystem::path& name) const { return root_ / name; }

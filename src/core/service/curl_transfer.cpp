@@ -5,6 +5,8 @@
 #include <openssl/x509.h>
 
 #include <memory>
+#include <optional>
+#include <system_error>
 
 #include "core/data/record.hpp"
 
@@ -39,9 +41,56 @@ bool IsHttps(std::string_view url) {
   return true;
 }
 
+HttpError Failure(HttpFailure kind, long code, std::string message) { return {kind, code, std::move(message)}; }
+
+// What the write callback needs to check a body before and while it arrives.
+struct BodyWatch {
+  CURL* curl;
+  const BodySink& sink;
+  std::uint64_t cap;
+  const std::filesystem::path& spaceFor;
+  const std::string& url;
+  std::uint64_t received = 0;
+  bool started = false;
+  std::optional<HttpError> refusal{};
+};
+
+HttpError TooLarge(const BodyWatch& watch) {
+  return Failure(HttpFailure::Refused, 0,
+                 "サーバーの応答が大きすぎます (上限 " + std::to_string(watch.cap) + " バイト): " + watch.url);
+}
+
+// Once the headers are in: a declared length over the cap or the free space
+// is refused before a byte is written.
+std::optional<HttpError> CheckDeclaredLength(const BodyWatch& watch) {
+  curl_off_t declared = -1;
+  if (curl_easy_getinfo(watch.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared) != CURLE_OK || declared < 0) {
+    return std::nullopt;
+  }
+  const auto length = static_cast<std::uint64_t>(declared);
+  if (length > watch.cap) return TooLarge(watch);
+  if (watch.spaceFor.empty()) return std::nullopt;
+  std::error_code ec;
+  const std::filesystem::space_info space = std::filesystem::space(watch.spaceFor, ec);
+  if (!ec && length > space.available) {
+    return Failure(
+        HttpFailure::Refused, 0,
+        "保存先の空き容量が足りません (" + std::to_string(length) + " バイト必要): " + watch.spaceFor.string());
+  }
+  return std::nullopt;
+}
+
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-  const auto& sink = *static_cast<const BodySink*>(user);
-  return sink(std::string_view(data, size * count)) ? size * count : 0;
+  auto& watch = *static_cast<BodyWatch*>(user);
+  const size_t bytes = size * count;
+  if (!watch.started) {
+    watch.started = true;
+    watch.refusal = CheckDeclaredLength(watch);
+  }
+  if (!watch.refusal && bytes > watch.cap - watch.received) watch.refusal = TooLarge(watch);
+  if (watch.refusal) return 0;
+  watch.received += bytes;
+  return watch.sink(std::string_view(data, bytes)) ? bytes : 0;
 }
 
 int ReportProgress(void* user, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
@@ -68,13 +117,42 @@ void UseProxy(CURL* curl, const HttpProxy& proxy) {
   }
 }
 
-HttpError Failure(HttpFailure kind, long code, std::string message) { return {kind, code, std::move(message)}; }
+// The host and port of `url` for a message.
+std::string HostOf(const std::string& url) {
+  const size_t scheme = url.find("://");
+  const std::string_view rest = std::string_view(url).substr(scheme == std::string::npos ? 0 : scheme + 3);
+  return std::string(rest.substr(0, rest.find_first_of("/?#")));
+}
+
+HttpError CurlFailure(CURLcode result, long code, const char* errorText, const TransferRequest& request,
+                      const std::string& caFile) {
+  const std::string detail = errorText[0] != '\0' ? errorText : curl_easy_strerror(result);
+  switch (result) {
+    case CURLE_PEER_FAILED_VERIFICATION:
+      return Failure(HttpFailure::Refused, code,
+                     "サーバーの証明書を確認できませんでした: " + HostOf(request.Url) + " (" + detail + ")");
+    case CURLE_SSL_CACERT_BADFILE:
+      return Failure(HttpFailure::Refused, code, "証明書ファイルを読み込めません: " + caFile);
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      return Failure(HttpFailure::Refused, code,
+                     "暗号化されない接続 (http://) などへの転送は受け付けません: " + request.Url);
+    case CURLE_FILESIZE_EXCEEDED:
+      return Failure(
+          HttpFailure::Refused, code,
+          "サーバーの応答が大きすぎます (上限 " + std::to_string(request.MaxBodyBytes) + " バイト): " + request.Url);
+    case CURLE_OPERATION_TIMEDOUT:
+      return Failure(HttpFailure::Failed, code, "時間内に応答が終わりませんでした: " + request.Url);
+    default:
+      return Failure(HttpFailure::Failed, code, "通信に失敗しました (" + detail + "): " + request.Url);
+  }
+}
 
 }  // namespace
 
 std::expected<void, HttpError> Transfer(const TransferRequest& request, const HttpSettings& settings,
                                         const BodySink& sink, const TransferProgress& progress) {
   const Account& account = request.Sender;
+  // No ID and no password: no Authorization header at all (not an empty one).
   const bool credentials = request.BasicAuthentication && !(account.UserId.empty() && account.Password.empty());
   if (credentials && !IsHttps(request.Url)) {
     return std::unexpected(
@@ -108,6 +186,9 @@ std::expected<void, HttpError> Transfer(const TransferRequest& request, const Ht
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
+  if (request.Deadline.count() > 0)
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.Deadline.count()));
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxBodyBytes));
 
   curl_easy_setopt(curl, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -119,7 +200,9 @@ std::expected<void, HttpError> Transfer(const TransferRequest& request, const Ht
     }
   }
 
-  if (request.BasicAuthentication) {
+  if (credentials) {
+    // Only to the host asked for: a redirect elsewhere goes without them.
+    curl_easy_setopt(curl, CURLOPT_UNRESTRICTED_AUTH, 0L);
     curl_easy_setopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
     curl_easy_setopt(curl, CURLOPT_USERNAME, account.UserId.c_str());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, account.Password.c_str());
@@ -130,8 +213,9 @@ std::expected<void, HttpError> Transfer(const TransferRequest& request, const Ht
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, 0L);
   }
 
+  BodyWatch watch{curl, sink, request.MaxBodyBytes, request.SpaceFor, request.Url};
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &watch);
   if (progress) {
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, ReportProgress);
@@ -141,12 +225,10 @@ std::expected<void, HttpError> Transfer(const TransferRequest& request, const Ht
   const CURLcode result = curl_easy_perform(curl);
   long code = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+  if (watch.refusal) return std::unexpected(*watch.refusal);
   if (result == CURLE_ABORTED_BY_CALLBACK)
     return std::unexpected(Failure(HttpFailure::Aborted, code, "中止しました。"));
-  if (result != CURLE_OK) {
-    const std::string detail = errorText[0] != '\0' ? errorText : curl_easy_strerror(result);
-    return std::unexpected(Failure(HttpFailure::Failed, code, "通信に失敗しました (" + detail + "): " + request.Url));
-  }
+  if (result != CURLE_OK) return std::unexpected(CurlFailure(result, code, errorText, request, caFile));
   if (code < 200 || code > 299) {
     return std::unexpected(
         Failure(HttpFailure::Failed, code, "サーバーの応答 " + std::to_string(code) + ": " + request.Url));

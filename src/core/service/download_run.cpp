@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kAttemptsBeforeAsking = 3;
 
-enum class FileResult { Arrived, Stop };
+enum class FileResult { Arrived, Failed, Stopped };
 
 std::string NotDownloaded(const TRvx& file, std::string_view advice) {
   return file.FileName + "がダウンロードできませんでした。\r\n\r\n" + std::string(advice);
@@ -20,11 +20,12 @@ FileResult DownloadOne(const TRvx& file, const Account& account, const std::file
                        const HttpSettings& settings, const DownloadCallbacks& callbacks) {
   const auto attempt = [&]() -> std::optional<FileResult> {
     const auto fetched = FetchToFile(account, FileUrl(file), target, settings, callbacks.Progress);
+    if (callbacks.TransferEnded) callbacks.TransferEnded();
     if (fetched) return FileResult::Arrived;
-    if (fetched.error().Kind == HttpFailure::Aborted) return FileResult::Stop;
+    if (fetched.error().Kind == HttpFailure::Aborted) return FileResult::Stopped;
     if (fetched.error().Kind == HttpFailure::Refused) {
       callbacks.Tell(fetched.error().Message);
-      return FileResult::Stop;
+      return FileResult::Failed;
     }
     return std::nullopt;  // worth another try
   };
@@ -32,10 +33,15 @@ FileResult DownloadOne(const TRvx& file, const Account& account, const std::file
     if (tried > 0) callbacks.WaitBetweenAttempts(kRetryWait);
     if (const auto result = attempt()) return *result;
   }
-  if (!callbacks.AskRetry(NotDownloaded(file, "再度ダウンロードを試みますか？"))) return FileResult::Stop;
+  if (!callbacks.AskRetry(NotDownloaded(file, "再度ダウンロードを試みますか？"))) return FileResult::Failed;
   if (const auto result = attempt()) return *result;
   callbacks.Tell(NotDownloaded(file, "間をあけて再度ダウンロードを試みてください。"));
-  return FileResult::Stop;
+  return FileResult::Failed;
+}
+
+std::optional<std::filesystem::path> Present(const std::optional<std::filesystem::path>& archive) {
+  std::error_code ec;
+  return archive && std::filesystem::is_regular_file(*archive, ec) ? archive : std::nullopt;
 }
 
 }  // namespace
@@ -74,7 +80,9 @@ DownloadOutcome RunDownloads(const std::vector<DownloadRow>& rows, const Account
     const TRvx& file = rows[row].File;
     const std::filesystem::path target = places.Folder / file.FileName;
     callbacks.Starting(file);
-    if (DownloadOne(file, account, target, settings, callbacks) == FileResult::Stop) return {};
+    const FileResult result = DownloadOne(file, account, target, settings, callbacks);
+    if (result == FileResult::Failed) return {};
+    if (result == FileResult::Stopped) return {false, true, Present(archive)};
     archive = target;
     if (auto logged = AppendBillingLine(places.BillingLog, BillingLine(callbacks.TimeStamp(), file, account));
         !logged) {
@@ -82,8 +90,7 @@ DownloadOutcome RunDownloads(const std::vector<DownloadRow>& rows, const Account
     }
     callbacks.Finished(row);
   }
-  if (archive && !std::filesystem::is_regular_file(*archive, ec)) archive.reset();
-  return {true, archive};
+  return {true, false, Present(archive)};
 }
 
 }  // namespace orvane

@@ -37,17 +37,22 @@ struct DownloadCallbacks {
   std::function<void(const TRvx& file)> Starting;  // before the first attempt at a file
   TransferProgress Progress;                       // may abort the run
   // After the third failed attempt at a file (UTF-8 question); true tries a fourth time.
+  // Failures that another try would not mend (a refused address, a file over
+  // its cap, a name the folder cannot take) are told at once instead.
   std::function<bool(const std::string& question)> AskRetry;
   std::function<void(const std::string& message)> Tell;  // a message that ends the run, or a log failure (UTF-8)
   std::function<void(size_t row)> Finished;              // the row arrived and was logged: take it off the list
+  std::function<void()> TransferEnded;                   // after every attempt, whatever came of it; may be empty
   Wait WaitBetweenAttempts = SleepFor;
   std::function<std::string()> TimeStamp = CurrentTimeStamp;
 };
 
 struct DownloadOutcome {
   bool Completed = false;  // every checked row was handled; false when the run stopped early
+  bool Stopped = false;    // the user stopped the run (the progress callback said stop)
   // The downloaded file nearest the top of the list, when the run completed
-  // and the file is there: the archive to import.
+  // or the user stopped it, and the file is there: the archive to import.
+  // Files that arrived are kept and logged either way.
   std::optional<std::filesystem::path> ArchiveToImport;
 };
 

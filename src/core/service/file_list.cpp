@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <unordered_set>
 
 #include "core/data/cp932.hpp"
 #include "core/data/record.hpp"
@@ -25,18 +26,30 @@ std::string ElementFor(int memberFlag, std::string_view value) {
 // Only a plain name of printable ASCII: the settings file arrives over plain
 // HTTP, and a name like "../x" must not write outside the download folder.
 bool IsPlainFileName(std::string_view name) {
-  constexpr std::string_view forbidden = "/\\:*?\"<>|";
+  // "#" and "%" would change the address the name is appended to.
+  constexpr std::string_view forbidden = "/\\:*?\"<>|#%";
   return !name.empty() && name != "." && name != ".." && std::ranges::all_of(name, [&](char c) {
     return c > ' ' && c < 0x7F && forbidden.find(c) == std::string_view::npos;
   });
 }
 
-bool IsOnDisk(const TRvx& entry, const std::vector<std::string>& localNames) {
-  const std::string_view name = entry.FileName;
-  return std::ranges::any_of(localNames, [name](std::string_view local) {
-    return local == name || (local.starts_with("hz") && name.starts_with("hb") && local.substr(2) == name.substr(2));
-  });
-}
+// The local names as the list looks them up: each name, and the rest of
+// every name that begins with "hz" (it stands for the race card "hb" + rest).
+struct LocalNames {
+  std::unordered_set<std::string_view> names;
+  std::unordered_set<std::string_view> raceCardRests;
+
+  explicit LocalNames(const std::vector<std::string>& localNames) {
+    for (const std::string& local : localNames) {
+      names.insert(local);
+      if (local.starts_with("hz")) raceCardRests.insert(std::string_view(local).substr(2));
+    }
+  }
+
+  bool Has(std::string_view name) const {
+    return names.contains(name) || (name.starts_with("hb") && raceCardRests.contains(name.substr(2)));
+  }
+};
 
 }  // namespace
 
@@ -55,12 +68,16 @@ std::expected<std::vector<TRvx>, ConversionError> ReadProductSection(const Servi
   if (files.empty()) return entries;
 
   // Read only when a file needs it, as the list has always done.
-  const auto price = StrictInt(ElementFor(memberFlag, settings.Value(section, "PRICE")));
+  const std::string priceText = ElementFor(memberFlag, settings.Value(section, "PRICE"));
+  const auto price = StrictInt(priceText);
   if (!price) return std::unexpected(price.error());
+  // A price below zero is no price at all.
+  if (*price < 0) return std::unexpected(ConversionError{"'" + ToUtf8(priceText) + "' は有効な価格ではありません"});
+  const TRvx common{{}, KindOf(section), TaxIncludedPrice(*price), "https://" + base + path};
   for (const auto& file : files) {
-    if (IsPlainFileName(file)) {
-      entries.push_back({file, KindOf(section), TaxIncludedPrice(*price), "https://" + base + path});
-    }
+    if (!IsPlainFileName(file)) continue;
+    entries.push_back(common);
+    entries.back().FileName = file;
   }
   return entries;
 }
@@ -78,10 +95,11 @@ std::vector<std::string> ListLocalFiles(const std::filesystem::path& folder) {
 }
 
 std::vector<TRvx> BuildFileList(const std::vector<TRvx>& entries, const std::vector<std::string>& localNames) {
+  const LocalNames local(localNames);
+  std::unordered_set<std::string_view> listed;
   std::vector<TRvx> rows;
   for (const auto& entry : entries) {
-    const bool listed = std::ranges::any_of(rows, [&](const TRvx& row) { return row.FileName == entry.FileName; });
-    if (!listed && !IsOnDisk(entry, localNames)) rows.push_back(entry);
+    if (!local.Has(entry.FileName) && listed.insert(entry.FileName).second) rows.push_back(entry);
   }
   return rows;
 }

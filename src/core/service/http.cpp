@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/service/curl_transfer.hpp"
+#include "core/service/owner_only_file.hpp"
 
 namespace orvane {
 namespace {
@@ -42,19 +43,28 @@ FetchedText FetchText(const Account& account, const std::string& url, const Http
     body.append(piece);
     return true;
   };
-  const TransferRequest request{account, url, !account.UserId.empty() && !account.Password.empty(), false};
+  const TransferRequest request{.Sender = account,
+                                .Url = url,
+                                .BasicAuthentication = !account.UserId.empty() && !account.Password.empty(),
+                                .MaxBodyBytes = settings.Limits.MaxTextBytes,
+                                .Deadline = settings.Limits.TextDeadline};
   const auto done = Transfer(request, settings, collect, progress);
   if (!done) return {std::to_string(done.error().Code) + "\r\n", done.error()};
   return {CrLfLines(body), std::nullopt};
 }
 
-std::expected<void, HttpError> FetchToFile(const Account& account, const std::string& url,
-                                           const std::filesystem::path& file, const HttpSettings& settings,
-                                           const TransferProgress& progress) {
+namespace {
+
+// The body into a temporary file beside `file` that replaces `file` once the
+// whole transfer succeeded.
+std::expected<void, HttpError> TransferToFile(const TransferRequest& request, const std::filesystem::path& file,
+                                              const HttpSettings& settings, bool ownerOnly,
+                                              const TransferProgress& progress) {
   const std::filesystem::path part = PartFile(file);
   const auto writeFailure = [&file] {
-    return HttpError{HttpFailure::Failed, 0, "ファイルを書き込めません: " + file.string()};
+    return HttpError{HttpFailure::Refused, 0, "ファイルを書き込めません: " + file.string()};
   };
+  if (ownerOnly && !MakeOwnerOnlyFile(part)) return std::unexpected(writeFailure());
   std::ofstream out(part, std::ios::binary | std::ios::trunc);
   if (!out) return std::unexpected(writeFailure());
 
@@ -62,10 +72,10 @@ std::expected<void, HttpError> FetchToFile(const Account& account, const std::st
     out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
     return static_cast<bool>(out);
   };
-  const TransferRequest request{account, url, true, account.Provider == kNifty};
   auto done = Transfer(request, settings, write, progress);
+  const bool written = static_cast<bool>(out);
   out.close();
-  if (!out) done = std::unexpected(writeFailure());
+  if ((!written || !out) && (done || done.error().Kind == HttpFailure::Failed)) done = std::unexpected(writeFailure());
   std::error_code ec;
   if (done) {
     std::filesystem::rename(part, file, ec);
@@ -73,6 +83,30 @@ std::expected<void, HttpError> FetchToFile(const Account& account, const std::st
   }
   if (!done) std::filesystem::remove(part, ec);
   return done;
+}
+
+}  // namespace
+
+std::expected<void, HttpError> FetchToFile(const Account& account, const std::string& url,
+                                           const std::filesystem::path& file, const HttpSettings& settings,
+                                           const TransferProgress& progress) {
+  const TransferRequest request{.Sender = account,
+                                .Url = url,
+                                .BasicAuthentication = true,
+                                .EmptyPost = account.Provider == kNifty,
+                                .MaxBodyBytes = settings.Limits.MaxDownloadBytes,
+                                .SpaceFor = file.parent_path().empty() ? "." : file.parent_path()};
+  return TransferToFile(request, file, settings, false, progress);
+}
+
+std::expected<void, HttpError> FetchSettingsText(const std::string& url, const std::filesystem::path& file,
+                                                 const HttpSettings& settings, const TransferProgress& progress) {
+  static const Account anonymous{std::string(kBiglobe), "", ""};
+  const TransferRequest request{.Sender = anonymous,
+                                .Url = url,
+                                .MaxBodyBytes = settings.Limits.MaxTextBytes,
+                                .Deadline = settings.Limits.TextDeadline};
+  return TransferToFile(request, file, settings, true, progress);
 }
 
 std::optional<int> GaugePercent(std::uint64_t received, std::uint64_t total) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/service/account.hpp"
+#include "core/service/credential_hosts.hpp"
 #include "core/service/file_list.hpp"
 #include "core/service/http.hpp"
 
@@ -26,8 +27,16 @@ void SleepFor(std::chrono::milliseconds duration);
 
 inline constexpr std::chrono::seconds kRetryWait{1};
 
-// The settings file into `file`: up to three attempts, waiting between them.
-// The message (UTF-8) is the one the user sees after the third failure.
+// Where the settings file is asked for, in order: a plain http:// address
+// first as https:// on the standard port (a plain port does not speak TLS),
+// then as given; any other address only as given.
+std::vector<std::string> SettingsAddresses(const std::string& url);
+
+// The settings file into `file`: up to three attempts, waiting between them,
+// each over HTTPS first when the address is a plain http:// one, then as
+// given. No credentials go with it. The message (UTF-8) is the one the user
+// sees after the third failure, or at once for a failure that another try
+// would not mend (a folder that cannot be written, an answer over its cap).
 std::expected<void, std::string> FetchSettingsFile(const std::string& url, const std::filesystem::path& file,
                                                    const HttpSettings& settings, const Wait& wait,
                                                    const TransferProgress& progress = {});
@@ -51,12 +60,16 @@ struct SignInPlaces {
 
 struct SignedIn {
   Membership Member;
-  std::vector<TRvx> Files;  // the list's rows, top to bottom
+  std::vector<TRvx> Files;                  // the list's rows, top to bottom
+  std::vector<std::string> ConfirmedHosts;  // the trust's hosts after this sign-in, to keep for the provider
 };
 
-// The whole sign-in. Fails with the message the user sees (UTF-8).
+// The whole sign-in. The credentials go only where `trust` admits (its
+// AnchorHost is the settings address's host, set here): the authentication
+// page before it is asked, every offered file's host before the list is
+// shown. Fails with the message the user sees (UTF-8).
 std::expected<SignedIn, std::string> Authenticate(const Account& account, const SignInPlaces& places,
                                                   const HttpSettings& settings, const Wait& wait,
-                                                  const TransferProgress& progress = {});
+                                                  const TransferProgress& progress = {}, CredentialTrust trust = {});
 
 }  // namespace orvane

@@ -10,6 +10,7 @@
 #include "core/output/day_files.hpp"
 #include "core/race/race_session.hpp"
 #include "ui/app/command_table.hpp"
+#include "ui/service/proxy_settings.hpp"
 
 class QLabel;
 class QProgressBar;
@@ -22,13 +23,7 @@ class RaceGridView;
 class TfrmGraph;
 class TfrmKaime;
 class TfrmSyosai;
-
-struct ProxySettings {
-  QString server;
-  int port = 0;
-  QString user;
-  QString password;
-};
+struct OptionValues;
 
 class TfrmOrvane : public QMainWindow {
   Q_OBJECT
@@ -73,6 +68,9 @@ class TfrmOrvane : public QMainWindow {
   bool RolledUp() const { return rolledUp_; }
   int Height2() const { return height2_; }
   ProxySettings& Proxy() { return proxy_; }
+  // What the options dialog edits, and applying what it chose.
+  OptionValues Options() const;
+  void ApplyOptions(const OptionValues& chosen);
   const ProgramFolder& Folder() const { return startup_.folder; }
 
   HeaderPanel& Header() const { return *header_; }

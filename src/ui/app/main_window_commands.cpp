@@ -146,7 +146,8 @@ void TfrmOrvane::OpenData() {
 }
 
 void TfrmOrvane::ConfirmDownload() {
-  if (TheDesktop().ConfirmYesAbort(this, kDownloadCaution)) OpenSignInDialog(*this);
+  if (!TheDesktop().ConfirmYesAbort(this, kDownloadCaution)) return;
+  OpenSignInDialog(this, {Folder(), proxy_, [this](const QString& archive) { ImportArchive(archive); }});
 }
 
 void TfrmOrvane::NotAvailableYet() { TheDesktop().Inform(this, kNotAvailable); }
@@ -177,8 +178,16 @@ void TfrmOrvane::ShowAbout() {
 }
 
 void TfrmOrvane::ShowOptions() {
-  TfrmOption dialog(*this);
+  TfrmOption dialog(this, Options(), [this](const OptionValues& chosen) { ApplyOptions(chosen); });
   dialog.exec();
+}
+
+OptionValues TfrmOrvane::Options() const { return {show3Sou_, autoResize_, proxy_}; }
+
+void TfrmOrvane::ApplyOptions(const OptionValues& chosen) {
+  proxy_ = chosen.proxy;
+  ApplyShow3Sou(chosen.show3Sou);
+  SetAutoResize(chosen.autoResize);
 }
 
 }  // namespace orvane::ui

@@ -14,7 +14,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "ui/app/main_window.hpp"
 #include "ui/base/desktop.hpp"
 #include "ui/service/service_options.hpp"
 
@@ -26,7 +25,8 @@ constexpr int kMaxPort = 65535;
 
 }  // namespace
 
-TfrmOption::TfrmOption(TfrmOrvane& main) : QDialog(&main), main_(main) {
+TfrmOption::TfrmOption(QWidget* parent, const OptionValues& current, std::function<void(const OptionValues&)> apply)
+    : QDialog(parent), apply_(std::move(apply)) {
   setObjectName(QStringLiteral("TfrmOption"));
   setWindowTitle(QStringLiteral("オプション"));
   auto* tabs = new QTabWidget(this);
@@ -46,18 +46,20 @@ TfrmOption::TfrmOption(TfrmOrvane& main) : QDialog(&main), main_(main) {
   layout->addWidget(buttons);
   setFixedSize(kClientSize);
 
-  const ProxySettings& proxy = main_.Proxy();
-  txtAdress_->setText(proxy.server);
-  txtPort_->setValue(proxy.port);
-  txtID_->setText(proxy.user);
-  txtPass_->setText(proxy.password);
-  (main_.Show3Sou() ? rad3sou_ : rad2sou_)->setChecked(true);
-  chkResize_->setChecked(main_.AutoResize());
+  txtAdress_->setText(current.proxy.server);
+  txtPort_->setValue(current.proxy.port);
+  txtID_->setText(current.proxy.user);
+  txtPass_->setText(current.proxy.password);
+  (current.show3Sou ? rad3sou_ : rad2sou_)->setChecked(true);
+  chkResize_->setChecked(current.autoResize);
   const ServiceOptions service = ReadServiceOptions();
   txtSettingsUrl_->setText(service.settingsUrl);
   txtCaFile_->setText(service.caFile);
 
-  move(main_.pos().x() + main_.width() / 2 - width() / 2, main_.pos().y() + main_.height() / 2 - height() / 2);
+  if (parent) {
+    move(parent->pos().x() + parent->width() / 2 - width() / 2,
+         parent->pos().y() + parent->height() / 2 - height() / 2);
+  }
 }
 
 QWidget* TfrmOption::DisplayPage() {
@@ -141,21 +143,24 @@ void TfrmOption::ChooseCaFile() {
   if (!file.isEmpty()) txtCaFile_->setText(file);
 }
 
+OptionValues TfrmOption::Chosen() const {
+  return {rad3sou_->isChecked(),
+          chkResize_->isChecked(),
+          {txtAdress_->text(), txtPort_->value(), txtID_->text(), txtPass_->text()}};
+}
+
 void TfrmOption::accept() {
+  ServiceOptions service = ReadServiceOptions();
+  service.settingsUrl = txtSettingsUrl_->text();
   // A file that is not there would make every HTTPS request fail, with no hint why.
   const QString caFile = txtCaFile_->text().trimmed();
-  if (!caFile.isEmpty() && !QFileInfo(caFile).isFile()) {
-    TheDesktop().Inform(this, QStringLiteral("証明書ファイルが見つかりません:\n") + caFile);
-    return;
+  if (caFile.isEmpty() || QFileInfo(caFile).isFile()) {
+    service.caFile = caFile;
+  } else {
+    TheDesktop().Warn(this, QStringLiteral("証明書ファイルが見つかりません。この設定は変更しませんでした:\n") + caFile);
   }
-  WriteServiceOptions({txtSettingsUrl_->text(), caFile});
-  ProxySettings& proxy = main_.Proxy();
-  proxy.server = txtAdress_->text();
-  proxy.port = txtPort_->value();
-  proxy.user = txtID_->text();
-  proxy.password = txtPass_->text();
-  main_.ApplyShow3Sou(rad3sou_->isChecked());
-  main_.SetAutoResize(chkResize_->isChecked());
+  WriteServiceOptions(service);
+  if (apply_) apply_(Chosen());
   QDialog::accept();
 }
 

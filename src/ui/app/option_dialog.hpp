@@ -3,6 +3,9 @@
 // itself to the race, the proxy server (kept in memory only), and where the
 // data service's settings file is and which extra CA file to trust (stored).
 #include <QDialog>
+#include <functional>
+
+#include "ui/service/proxy_settings.hpp"
 
 class QCheckBox;
 class QLineEdit;
@@ -12,12 +15,19 @@ class QSpinBox;
 
 namespace orvane::ui {
 
-class TfrmOrvane;
+// What the dialog edits of the main window's settings.
+struct OptionValues {
+  bool show3Sou = false;
+  bool autoResize = true;
+  ProxySettings proxy;
+};
 
 class TfrmOption : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmOption(TfrmOrvane& main);
+  // Filled from `current`, centred on `parent`; OK hands the values chosen
+  // to `apply` (the main window applies and keeps them).
+  TfrmOption(QWidget* parent, const OptionValues& current, std::function<void(const OptionValues&)> apply);
 
   QRadioButton* TwoRuns() const { return rad2sou_; }
   QRadioButton* ThreeRuns() const { return rad3sou_; }
@@ -30,6 +40,9 @@ class TfrmOption : public QDialog {
   QLineEdit* CaFile() const { return txtCaFile_; }
   QPushButton* CaFileButton() const { return btnCaFile_; }
 
+  OptionValues Chosen() const;
+  // Applies everything; a CA file that is not there is refused alone: the
+  // stored one stays, a warning names it, and the rest still applies.
   void accept() override;
 
  private:
@@ -38,7 +51,7 @@ class TfrmOption : public QDialog {
   QWidget* ServicePage();
   void ChooseCaFile();
 
-  TfrmOrvane& main_;
+  std::function<void(const OptionValues&)> apply_;
   QRadioButton* rad2sou_ = nullptr;
   QRadioButton* rad3sou_ = nullptr;
   QCheckBox* chkResize_ = nullptr;

@@ -19,6 +19,10 @@ class RealDesktop final : public Desktop {
     QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
   }
 
+  void Warn(QWidget* parent, const QString& text) override {
+    QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
+  }
+
   bool ConfirmYesAbort(QWidget* parent, const QString& text) override {
     return QMessageBox::question(parent, QApplication::applicationDisplayName(), text,
                                  QMessageBox::Yes | QMessageBox::Abort, QMessageBox::Yes) == QMessageBox::Yes;

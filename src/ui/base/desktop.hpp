@@ -34,6 +34,8 @@ class Desktop {
   virtual void Beep() = 0;
   // A message with an OK button.
   virtual void Inform(QWidget* parent, const QString& text) = 0;
+  // A failure or a refusal, with an OK button and the warning icon.
+  virtual void Warn(QWidget* parent, const QString& text) = 0;
   // A confirmation with the buttons Yes and Abort; true for Yes.
   virtual bool ConfirmYesAbort(QWidget* parent, const QString& text) = 0;
   // A confirmation with the buttons Yes and Cancel; true for Yes.

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/service/owner_only_file.hpp"
+#include "ui/base/paths.hpp"
+
 namespace orvane::ui {
 namespace {
 
@@ -40,13 +43,24 @@ QString SettingsSection::ReadText(const QString& name, const QString& fallback) 
   return settings_->value(name, fallback).toString();
 }
 
-void SettingsSection::WriteInteger(const QString& name, int value) {
-  settings_->setValue(name, QString::number(value));
-}
+void SettingsSection::WriteInteger(const QString& name, int value) { WriteText(name, QString::number(value)); }
 
 void SettingsSection::WriteBool(const QString& name, bool value) { WriteInteger(name, value ? 1 : 0); }
 
-void SettingsSection::WriteText(const QString& name, const QString& value) { settings_->setValue(name, value); }
+void SettingsSection::WriteText(const QString& name, const QString& value) {
+  KeepOwnerOnly();
+  settings_->setValue(name, value);
+}
+
+// The settings hold the stored password. The file exists owner-only before
+// QSettings first writes it, and its writes keep the permissions they find.
+void SettingsSection::KeepOwnerOnly() {
+#ifndef Q_OS_WIN  // the registry and the Windows profile need no permission bits
+  const QFileInfo file(settings_->fileName());
+  QDir().mkpath(file.absolutePath());
+  MakeOwnerOnlyFile(PathFromQString(file.absoluteFilePath()));
+#endif
+}
 
 QString IniFileOf(const QString& programFile) {
   const QFileInfo info(programFile);

@@ -22,6 +22,8 @@ class SettingsSection {
   void WriteText(const QString& name, const QString& value);
 
  private:
+  void KeepOwnerOnly();
+
   std::unique_ptr<QSettings> settings_;
 };
 

@@ -11,10 +11,10 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "core/data/program_folder.hpp"
 #include "core/service/service_settings.hpp"
-#include "ui/app/main_window.hpp"
 #include "ui/base/desktop.hpp"
 #include "ui/base/paths.hpp"
 #include "ui/base/text.hpp"
@@ -30,15 +30,18 @@ constexpr int kColumnWidths[TfrmDownload::kColumnCount] = {126, 200, 80, 0};
 
 }  // namespace
 
-TfrmDownload::TfrmDownload(TfrmOrvane& main) : QDialog(&main), main_(main) {
+TfrmDownload::TfrmDownload(QWidget* parent, ServiceContext context) : QDialog(parent), context_(std::move(context)) {
   setObjectName(QStringLiteral("TfrmDownload"));
   setWindowTitle(QStringLiteral("RVXデータのダウンロード"));
   setFixedSize(kClientSize);
   BuildLayout();
-  move(main.pos().x() + main.width() / 2 - width() / 2, main.pos().y() + main.height() / 2 - height() / 2);
+  if (parent) {
+    move(parent->pos().x() + parent->width() / 2 - width() / 2,
+         parent->pos().y() + parent->height() / 2 - height() / 2);
+  }
 
   txtDir_->setText(SettingsSection(kSection).ReadText(
-      kFolderValue, QStringFromPath(main.Folder().File(ProgramFolder::kDownloadFolderName))));
+      kFolderValue, QStringFromPath(context_.folder.File(ProgramFolder::kDownloadFolderName))));
   UpdateOkButton();
 }
 
@@ -132,8 +135,17 @@ void TfrmDownload::btnDirClick() {
 
 void TfrmDownload::done(int result) {
   if (downloading_) {
-    closeWhenStopped_ = true;
-    job_.Stop();
+    if (stopRequested_ || askingToStop_) return;
+    // A run that ends while the question is open waits for the answer: the
+    // question box is this dialog's child and must not lose it under its feet.
+    askingToStop_ = true;
+    const bool stop = TheDesktop().ConfirmYesNo(this, QStringLiteral("ダウンロードを中止しますか？"));
+    askingToStop_ = false;
+    if (stop && downloading_) {
+      stopRequested_ = true;
+      job_.Stop();
+    }
+    if (endedWhileAsking_) RunEnded(*std::exchange(endedWhileAsking_, std::nullopt));
     return;
   }
   SettingsSection(kSection).WriteText(kFolderValue, txtDir_->text());
@@ -143,7 +155,7 @@ void TfrmDownload::done(int result) {
 
 void TfrmDownload::RemoveSettingsFile() const {
   std::error_code ignored;
-  std::filesystem::remove(main_.Folder().File(kSettingsFileName), ignored);
+  std::filesystem::remove(context_.folder.File(kSettingsFileName), ignored);
 }
 
 }  // namespace orvane::ui

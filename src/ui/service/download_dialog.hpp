@@ -6,6 +6,7 @@
 // downloads run off the UI thread; closing the dialog meanwhile stops them.
 #include <QDialog>
 #include <expected>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/service/file_list.hpp"
 #include "core/service/http.hpp"
 #include "core/service/sign_in.hpp"
+#include "ui/service/service_context.hpp"
 #include "ui/service/service_job.hpp"
 
 class QLabel;
@@ -25,16 +27,14 @@ class QTreeWidget;
 
 namespace orvane::ui {
 
-class TfrmOrvane;
-
 class TfrmDownload : public QDialog {
   Q_OBJECT
  public:
   static constexpr QSize kClientSize{457, 292};
   enum Column { kFileNameColumn, kKindColumn, kPriceColumn, kPathColumn, kColumnCount };
 
-  // FormCreate: centred on the main window, the folder from the settings.
-  explicit TfrmDownload(TfrmOrvane& main);
+  // FormCreate: centred on `parent` (the main window), the folder from the settings.
+  TfrmDownload(QWidget* parent, ServiceContext context);
   ~TfrmDownload() override;
 
   // Signs in as `account`: fetches the service's settings file, asks the
@@ -62,7 +62,9 @@ class TfrmDownload : public QDialog {
 
  protected:
   // FormCloseQuery, by every way of closing. While files are downloading it
-  // stops them first and closes once the transfer has ended.
+  // asks whether to stop; stopping keeps the files that arrived, imports the
+  // top-most of them as a normal end would, and closes once the transfer has
+  // ended.
   void done(int result) override;
 
  private:
@@ -78,14 +80,16 @@ class TfrmDownload : public QDialog {
   void SetRunning(bool running);
   void RemoveSettingsFile() const;
 
-  TfrmOrvane& main_;
+  ServiceContext context_;
   Account account_;
   HttpSettings http_;
   int memberFlag_ = 0;
   std::vector<TRvx> entries_;  // the list's rows, top to bottom
   bool authenticating_ = false;
   bool downloading_ = false;
-  bool closeWhenStopped_ = false;
+  bool stopRequested_ = false;
+  bool askingToStop_ = false;
+  std::optional<DownloadOutcome> endedWhileAsking_;
 
   QLabel* lblMember_ = nullptr;
   QLineEdit* txtDir_ = nullptr;

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "core/service/service_settings.hpp"
-#include "ui/app/main_window.hpp"
 #include "ui/base/desktop.hpp"
 #include "ui/base/paths.hpp"
 #include "ui/base/text.hpp"
@@ -32,15 +31,23 @@ QWidget* MessageParent(QWidget* fallback) {
 void TfrmDownload::Authenticate(const Account& account) {
   account_ = account;
   const ServiceOptions options = ReadServiceOptions();
-  http_ = ServiceHttpSettings(main_.Proxy(), options);
-  const SignInPlaces places{options.settingsUrl.toStdString(), main_.Folder().File(kSettingsFileName),
+  http_ = ServiceHttpSettings(context_.proxy, options);
+  const SignInPlaces places{options.settingsUrl.toStdString(), context_.folder.File(kSettingsFileName),
                             PathFromQString(txtDir_->text())};
+  CredentialTrust trust;
+  trust.ConfirmedHosts = ReadTrustedHosts(account.Provider);
+  trust.Confirm = [this](const std::string&, const std::string& question) {
+    return job_.Ask([this, text = MessageText(question)] {
+      return TheDesktop().ConfirmYesNo(MessageParent(parentWidget()), text);
+    });
+  };
   authenticating_ = true;
   auto result = std::make_shared<std::expected<SignedIn, std::string>>();
   job_.Start(
-      [this, result, account, places, http = http_] {
+      [this, result, account, places, http = http_, trust = std::move(trust)] {
         *result = orvane::Authenticate(
-            account, places, http, [this](std::chrono::milliseconds pause) { job_.Wait(pause); }, job_.Progress());
+            account, places, http, [this](std::chrono::milliseconds pause) { job_.Wait(pause); }, job_.Progress(),
+            trust);
       },
       [this, result] { AuthenticationEnded(*result); });
 }
@@ -54,10 +61,11 @@ void TfrmDownload::AuthenticationEnded(const std::expected<SignedIn, std::string
     return;
   }
   if (!result) {
-    TheDesktop().Inform(MessageParent(&main_), MessageText(result.error()));
+    TheDesktop().Warn(MessageParent(parentWidget()), MessageText(result.error()));
     emit Authenticated(false);
     return;
   }
+  WriteTrustedHosts(account_.Provider, result->ConfirmedHosts);
   memberFlag_ = result->Member.MemberFlag;
   lblMember_->setText(QStringFromCp932(result->Member.Caption));
   FillList(result->Files);
@@ -68,7 +76,7 @@ void TfrmDownload::btnOKClick() {
   const std::vector<DownloadRow> rows = Rows();
   if (!TheDesktop().ConfirmYesNo(this, MessageText(TotalQuestion(CheckedTotal(rows))))) return;
   SetRunning(true);
-  const DownloadPlaces places{PathFromQString(txtDir_->text()), main_.Folder().File(kBillingLogName)};
+  const DownloadPlaces places{PathFromQString(txtDir_->text()), context_.folder.File(kBillingLogName)};
   auto outcome = std::make_shared<DownloadOutcome>();
   job_.Start([rows, places, outcome, account = account_, http = http_,
               callbacks = CallbacksForRun()] { *outcome = RunDownloads(rows, account, places, http, callbacks); },
@@ -97,9 +105,13 @@ DownloadCallbacks TfrmDownload::CallbacksForRun() {
   callbacks.AskRetry = [this](const std::string& question) {
     return job_.Ask([this, text = MessageText(question)] { return TheDesktop().ConfirmYesNo(this, text); });
   };
+  callbacks.TransferEnded = [this, shownPercent] {
+    *shownPercent = -1;
+    job_.Post([this] { Gauge1_->setValue(0); });
+  };
   callbacks.Tell = [this](const std::string& message) {
     job_.Ask([this, text = MessageText(message)] {
-      TheDesktop().Inform(this, text);
+      TheDesktop().Warn(this, text);
       return true;
     });
   };
@@ -108,7 +120,6 @@ DownloadCallbacks TfrmDownload::CallbacksForRun() {
       // Rows go from the bottom up, so the rows above keep their places.
       delete sListView1_->takeTopLevelItem(static_cast<int>(row));
       entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(row));
-      Gauge1_->setValue(0);
     });
   };
   callbacks.WaitBetweenAttempts = [this](std::chrono::milliseconds pause) { job_.Wait(pause); };
@@ -116,21 +127,26 @@ DownloadCallbacks TfrmDownload::CallbacksForRun() {
 }
 
 void TfrmDownload::RunEnded(const DownloadOutcome& outcome) {
-  SetRunning(false);
-  if (closeWhenStopped_) {
-    done(QDialog::Rejected);
+  if (askingToStop_) {
+    endedWhileAsking_ = outcome;
     return;
   }
-  // A run that stopped early leaves the remaining rows for another try.
-  if (!outcome.Completed) return;
+  SetRunning(false);
+  Gauge1_->setValue(0);
+  // A run that failed leaves the remaining rows for another try; one the
+  // user stopped ends like a completed one with what arrived.
+  if (!outcome.Completed && !outcome.Stopped && !stopRequested_) return;
   hide();
-  if (outcome.ArchiveToImport) main_.ImportArchive(QStringFromPath(*outcome.ArchiveToImport));
-  done(QDialog::Accepted);
+  if (outcome.ArchiveToImport && context_.importArchive) {
+    context_.importArchive(QStringFromPath(*outcome.ArchiveToImport));
+  }
+  done(outcome.Completed ? QDialog::Accepted : QDialog::Rejected);
 }
 
+// Cancel stays usable while files arrive: it asks whether to stop.
 void TfrmDownload::SetRunning(bool running) {
   downloading_ = running;
-  for (QWidget* control : std::initializer_list<QWidget*>{btnOK_, btnCancel_, sListView1_, txtDir_, btnDir_}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{btnOK_, sListView1_, txtDir_, btnDir_}) {
     control->setEnabled(!running);
   }
 }

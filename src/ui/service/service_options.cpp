@@ -1,7 +1,8 @@
 #include "ui/service/service_options.hpp"
 
+#include <QStringList>
+
 #include "core/service/sign_in.hpp"
-#include "ui/app/main_window.hpp"
 #include "ui/base/paths.hpp"
 #include "ui/base/user_settings.hpp"
 
@@ -11,6 +12,15 @@ namespace {
 const QString kSection = QStringLiteral("Data");
 const QString kSettingsUrl = QStringLiteral("SettingsUrl");
 const QString kCaFile = QStringLiteral("CaFile");
+
+// "TrustedHosts_BIGLOBE", "TrustedHosts_nifty": letters only in the name.
+QString TrustedHostsValue(std::string_view provider) {
+  QString name = QStringLiteral("TrustedHosts_");
+  for (const char c : provider) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) name += QLatin1Char(c);
+  }
+  return name;
+}
 
 QString AddressOrDefault(const QString& address) {
   const QString trimmed = address.trimmed();
@@ -35,6 +45,19 @@ HttpSettings ServiceHttpSettings(const ProxySettings& proxy, const ServiceOption
   settings.Proxy = {proxy.server.toStdString(), proxy.port, proxy.user.toStdString(), proxy.password.toStdString()};
   if (!options.caFile.isEmpty()) settings.CaFile = PathFromQString(options.caFile);
   return settings;
+}
+
+std::vector<std::string> ReadTrustedHosts(std::string_view provider) {
+  std::vector<std::string> hosts;
+  const QString stored = SettingsSection(kSection).ReadText(TrustedHostsValue(provider));
+  for (const QString& host : stored.split(QLatin1Char(' '), Qt::SkipEmptyParts)) hosts.push_back(host.toStdString());
+  return hosts;
+}
+
+void WriteTrustedHosts(std::string_view provider, const std::vector<std::string>& hosts) {
+  QStringList list;
+  for (const std::string& host : hosts) list << QString::fromStdString(host);
+  SettingsSection(kSection).WriteText(TrustedHostsValue(provider), list.join(QLatin1Char(' ')));
 }
 
 }  // namespace orvane::ui

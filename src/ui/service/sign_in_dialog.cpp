@@ -7,7 +7,6 @@
 
 #include "core/service/account.hpp"
 #include "core/service/password_cipher.hpp"
-#include "ui/app/main_window.hpp"
 #include "ui/base/desktop.hpp"
 #include "ui/base/text.hpp"
 #include "ui/base/user_settings.hpp"
@@ -24,12 +23,15 @@ const QString kPasswordValue = QStringLiteral("Password");
 
 }  // namespace
 
-TfrmNinsyo::TfrmNinsyo(TfrmOrvane& main) : QDialog(&main), main_(main) {
+TfrmNinsyo::TfrmNinsyo(QWidget* parent, ServiceContext context) : QDialog(parent), context_(std::move(context)) {
   setObjectName(QStringLiteral("TfrmNinsyo"));
   setWindowTitle(QStringLiteral("ユーザー認証"));
   setFixedSize(kClientSize);
   BuildLayout();
-  move(main.pos().x() + main.width() / 2 - width() / 2, main.pos().y() + main.height() / 2 - height() / 2);
+  if (parent) {
+    move(parent->pos().x() + parent->width() / 2 - width() / 2,
+         parent->pos().y() + parent->height() / 2 - height() / 2);
+  }
   ReadStoredAccount();
   cmbProviderChange();
 }
@@ -91,7 +93,7 @@ void TfrmNinsyo::ReadStoredAccount() {
   if (decrypted) {
     txtPass_->setText(QStringFromCp932(*decrypted));
   } else {
-    TheDesktop().Inform(&main_, MessageText(decrypted.error()));
+    TheDesktop().Warn(parentWidget(), MessageText(decrypted.error()));
   }
 }
 
@@ -105,7 +107,7 @@ void TfrmNinsyo::btnOKClick() {
   StoreAccount();
   const Account account{cmbProvider_->currentText().toStdString(), Cp932FromQString(txtID_->text()),
                         Cp932FromQString(txtPass_->text())};
-  download_ = new TfrmDownload(main_);
+  download_ = new TfrmDownload(parentWidget(), context_);
   connect(download_, &TfrmDownload::Authenticated, this, &TfrmNinsyo::AuthenticationEnded);
   download_->Authenticate(account);
 }
@@ -163,8 +165,8 @@ void TfrmNinsyo::done(int result) {
   QDialog::done(result);
 }
 
-void OpenSignInDialog(TfrmOrvane& main) {
-  auto* dialog = new TfrmNinsyo(main);
+void OpenSignInDialog(QWidget* parent, ServiceContext context) {
+  auto* dialog = new TfrmNinsyo(parent, std::move(context));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setModal(true);
   dialog->show();

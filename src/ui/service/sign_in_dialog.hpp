@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "ui/service/service_context.hpp"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -14,15 +16,14 @@ class QPushButton;
 namespace orvane::ui {
 
 class TfrmDownload;
-class TfrmOrvane;
 
 class TfrmNinsyo : public QDialog {
   Q_OBJECT
  public:
   static constexpr QSize kClientSize{273, 242};
 
-  // FormCreate: centred on the main window, filled from the stored values.
-  explicit TfrmNinsyo(TfrmOrvane& main);
+  // FormCreate: centred on `parent` (the main window), filled from the stored values.
+  TfrmNinsyo(QWidget* parent, ServiceContext context);
   ~TfrmNinsyo() override;
 
   QComboBox* Provider() const { return cmbProvider_; }
@@ -48,7 +49,7 @@ class TfrmNinsyo : public QDialog {
   void AuthenticationEnded(bool success);
   void SetSigningIn(bool signingIn);
 
-  TfrmOrvane& main_;
+  ServiceContext context_;
   QPointer<TfrmDownload> download_;
   bool closeWhenStopped_ = false;
 
@@ -62,7 +63,7 @@ class TfrmNinsyo : public QDialog {
 };
 
 // The download command after its caution question: the sign-in dialog,
-// modal, freed when it closes.
-void OpenSignInDialog(TfrmOrvane& main);
+// modal over `parent`, freed when it closes.
+void OpenSignInDialog(QWidget* parent, ServiceContext context);
 
 }  // namespace orvane::ui

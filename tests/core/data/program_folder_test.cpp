@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -61,26 +62,26 @@ fs::path TestFolder() {
   return test::ProcessTempFolder() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
-TEST(ProgramFolderTest, ResolvesInTheOrderHomeEnvironmentWritableProgramFolderUserFolder) {
+TEST(ProgramFolderTest, ResolvesInTheOrderHomeEnvironmentPortableProgramFolderUserFolder) {
   enum class Root { Home, EnvHome, Bin, UserData };
   const struct {
     const char* what;
     bool home;
     const char* orvaneHome;  // "" for an empty $ORVANE_HOME, nullptr for none
-    bool binExists;
+    bool portable;           // the marker lies beside the program
     Root root;
   } cases[] = {
       {"--home first", true, "set", true, Root::Home},
       {"then $ORVANE_HOME", false, "set", true, Root::EnvHome},
       {"an empty $ORVANE_HOME counts as none", false, "", true, Root::Bin},
-      {"then the program's folder when writable", false, nullptr, true, Root::Bin},
-      {"else the user's data folder", false, nullptr, false, Root::UserData},
+      {"then the program's folder in a portable layout", false, nullptr, true, Root::Bin},
+      {"else the user's data folder, however writable the program's folder is", false, nullptr, false, Root::UserData},
   };
   int index = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const Layout layout(TestFolder() / std::to_string(index++));
-    if (!c.binExists) fs::remove_all(layout.Bin());
+    if (c.portable) std::ofstream(layout.Bin() / ProgramFolder::kPortableMarkerName).put('\n');
     const std::string envHome = c.orvaneHome && *c.orvaneHome ? layout.EnvHome().string() : "";
     const ScopedEnv orvaneHome("ORVANE_HOME", c.orvaneHome ? envHome.c_str() : nullptr);
     const ScopedEnv xdg("XDG_DATA_HOME", layout.Xdg().c_str());
@@ -95,6 +96,26 @@ TEST(ProgramFolderTest, ResolvesInTheOrderHomeEnvironmentWritableProgramFolderUs
     EXPECT_EQ(folder.Root(), expected);
     EXPECT_TRUE(fs::is_directory(expected)) << "the folder is created when missing";
   }
+}
+
+TEST(ProgramFolderTest, WithoutEnvironmentTheUserFolderIsTheOneGiven) {
+  const Layout layout(TestFolder());
+  const ScopedEnv orvaneHome("ORVANE_HOME", nullptr);
+  const ProgramFolder folder = ProgramFolder::Resolve(std::nullopt, layout.Bin(), layout.base / "user");
+  EXPECT_EQ(folder.Root(), layout.base / "user");
+  EXPECT_FALSE(fs::exists(layout.Bin() / ProgramFolder::kPortableMarkerName));
+}
+
+TEST(ProgramFolderTest, UserDataFolderFollowsXdgDataHomeElseHome) {
+  const ScopedEnv xdg("XDG_DATA_HOME", "/xdg");
+  EXPECT_EQ(ProgramFolder::UserDataFolder(), fs::path("/xdg/Orvane"));
+  const ScopedEnv noXdg("XDG_DATA_HOME", nullptr);
+  const ScopedEnv home("HOME", "/home/someone");
+  EXPECT_EQ(ProgramFolder::UserDataFolder(), fs::path("/home/someone/.local/share/Orvane"));
+}
+
+TEST(ProgramFolderTest, TheBuildTreeIsPortable) {
+  EXPECT_TRUE(fs::is_regular_file(RunningExecutableDir() / ProgramFolder::kPortableMarkerName));
 }
 
 TEST(ProgramFolderTest, ParameterFilesComeFromTheFoldersOwnDataElseFromThoseInstalledBesideTheProgram) {

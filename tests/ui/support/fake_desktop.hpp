@@ -12,7 +12,8 @@ namespace orvane::ui::test {
 
 struct FakeDesktop final : Desktop {
   int beeps = 0;
-  QStringList messages;
+  QStringList messages;  // every message, warnings too
+  QStringList warnings;
   QStringList questions;
   QList<bool> nextAnswers;  // the answers to the next questions, in order
   bool answerYes = true;    // the answer once nextAnswers is used up
@@ -30,6 +31,10 @@ struct FakeDesktop final : Desktop {
 
   void Beep() override { ++beeps; }
   void Inform(QWidget*, const QString& text) override { messages << text; }
+  void Warn(QWidget*, const QString& text) override {
+    messages << text;
+    warnings << text;
+  }
   bool ConfirmYesAbort(QWidget*, const QString& text) override { return Answer(text); }
   bool ConfirmYesCancel(QWidget*, const QString& text) override { return Answer(text); }
   bool ConfirmYesNo(QWidget*, const QString& text) override { return Answer(text); }

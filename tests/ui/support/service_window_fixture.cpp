@@ -48,9 +48,17 @@ void ServiceWindowFixture::TearDown() {
   delete signIn_;
 }
 
-TfrmNinsyo& ServiceWindowFixture::OpenSignIn(int provider, const fake::FakeAccount& account) {
-  OpenSignInDialog(Window());
+TfrmNinsyo* ServiceWindowFixture::OpenFromDownloadCommand() {
+  const qsizetype asked = Desktop().questions.size();
+  Window().Execute(Command::Download);
+  EXPECT_EQ(Desktop().questions.size(), asked + 1) << "the caution question";
+  Desktop().questions = Desktop().questions.mid(0, asked);
   signIn_ = Window().findChild<TfrmNinsyo*>();
+  return signIn_;
+}
+
+TfrmNinsyo& ServiceWindowFixture::OpenSignIn(int provider, const fake::FakeAccount& account) {
+  OpenFromDownloadCommand();
   EXPECT_TRUE(signIn_);
   signIn_->Provider()->setCurrentIndex(provider);
   signIn_->UserId()->setText(QString::fromStdString(account.Id));

@@ -30,6 +30,9 @@ class ServiceWindowFixture : public MainWindowFixture {
   // The download folder the dialogs start with.
   std::filesystem::path Downloads() const { return Home() / "RVX"; }
 
+  // The download command, its caution question answered (and left out of
+  // the questions recorded): the sign-in dialog, as signIn_.
+  TfrmNinsyo* OpenFromDownloadCommand();
   // The sign-in dialog, filled in; not yet confirmed.
   TfrmNinsyo& OpenSignIn(int provider, const fake::FakeAccount& account);
   // Confirms the sign-in dialog and waits until the download dialog shows.
