@@ -23,10 +23,10 @@ struct ExtractionError {
 };
 
 struct ExtractionRules {
-  ArchiveLimits limits;
+  ArchiveLimits limits{};
   // The plain members to write (by their stored CP932 name); every other
   // plain member is skipped. Empty: all of them.
-  std::function<bool(std::string_view name)> wanted;
+  std::function<bool(std::string_view name)> wanted{};
 };
 
 struct ExtractionReport {

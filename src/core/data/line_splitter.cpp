@@ -1,5 +1,7 @@
 #include "core/data/line_splitter.hpp"
 
+#include <algorithm>
+
 namespace orvane {
 
 bool LineSplitter::Feed(std::string_view bytes) {
@@ -51,13 +53,14 @@ void LineSplitter::FeedCrOrLf(std::string_view& bytes) {
 bool LineSplitter::Take(std::string_view piece, bool dropCr) {
   if (piece.empty()) return true;
   open_ = true;
-  if (piece.size() > limits_.maxLineBytes - lineBytes_) {
+  const size_t kept = piece.size() - (dropCr ? static_cast<size_t>(std::ranges::count(piece, '\r')) : 0);
+  if (kept > limits_.maxLineBytes - lineBytes_) {
     fault_ = LineFault::kLineTooLong;
     lines_ += 1;
     done_ = true;
     return false;
   }
-  lineBytes_ += piece.size();
+  lineBytes_ += kept;
   if (!dropCr) {
     line_.append(piece);
     return true;

@@ -19,7 +19,7 @@ enum class LineEnds {
 
 struct LineLimits {
   size_t maxLines = SIZE_MAX;
-  size_t maxLineBytes = SIZE_MAX;  // the bytes of a line as they stand, line end excluded
+  size_t maxLineBytes = SIZE_MAX;  // the bytes a line keeps (no line end, no CR)
 };
 
 enum class LineFault { kNone, kTooManyLines, kLineTooLong };
@@ -53,7 +53,7 @@ class LineSplitter {
   LineLimits limits_;
   Sink sink_;
   std::string line_;
-  size_t lineBytes_ = 0;  // of the current line as it stands
+  size_t lineBytes_ = 0;  // kept in the current line
   bool open_ = false;     // the current line has a byte
   bool afterCr_ = false;  // kCrOrLf: an LF now ends nothing
   bool done_ = false;
