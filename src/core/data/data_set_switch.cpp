@@ -9,10 +9,6 @@ namespace orvane {
 namespace {
 namespace fs = std::filesystem;
 
-// In the staging folder, which only the import writes: no member reaches it
-// under this name, since only data set files are extracted.
-constexpr const char* kCommitMarkName = "switch.commit";
-
 fs::path Staging(const fs::path& root) { return root / kImportStagingFolderName; }
 
 bool Exists(const fs::path& path) {
@@ -57,20 +53,20 @@ std::expected<void, SwitchFailure> SwitchDataSet(const fs::path& root, const Swi
     if (!SyncToDisk(staging / name)) return fail(false, std::string(name) + ": ディスクに書き込めません");
   }
   if (afterStep) afterStep(0);
-  if (auto marked = WriteFileAtomically(staging / kCommitMarkName, "commit\r\n"); !marked) {
+  if (auto marked = WriteFileAtomically(staging / kSwitchCommitMarkName, "commit\r\n"); !marked) {
     return fail(false, marked.error());
   }
-  if (!SyncToDisk(staging / kCommitMarkName) || !SyncToDisk(staging)) {
+  if (!SyncToDisk(staging / kSwitchCommitMarkName) || !SyncToDisk(staging)) {
     std::error_code ec;
-    fs::remove(staging / kCommitMarkName, ec);
+    fs::remove(staging / kSwitchCommitMarkName, ec);
     if (ec) return fail(true, "ディスクに書き込めません: " + staging.string());
     return fail(false, "ディスクに書き込めません: " + staging.string());
   }
   if (afterStep) afterStep(1);
   if (auto moved = MoveStaged(root, afterStep, 2); !moved) return fail(true, moved.error());
   std::error_code ec;
-  fs::remove(staging / kCommitMarkName, ec);
-  if (ec) return fail(true, CannotMove(kCommitMarkName, ec));
+  fs::remove(staging / kSwitchCommitMarkName, ec);
+  if (ec) return fail(true, CannotMove(kSwitchCommitMarkName, ec));
   if (afterStep) afterStep(2 + static_cast<int>(files.size()));
   return {};
 }
@@ -78,7 +74,7 @@ std::expected<void, SwitchFailure> SwitchDataSet(const fs::path& root, const Swi
 std::expected<void, std::string> FinishInterruptedSwitch(const fs::path& root) {
   const fs::path staging = Staging(root);
   if (!Exists(staging)) return {};
-  if (Exists(staging / kCommitMarkName)) {
+  if (Exists(staging / kSwitchCommitMarkName)) {
     if (auto moved = MoveStaged(root, {}, 0); !moved) {
       return std::unexpected("前回中断したデータの入れ替えを完了できません。\r\n" + moved.error());
     }

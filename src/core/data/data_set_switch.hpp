@@ -21,6 +21,10 @@ namespace orvane {
 // before their files take their places; gone when the import ends.
 inline constexpr const char* kImportStagingFolderName = ".orvane-import";
 
+// In the staging folder, which only the import writes (only data set files
+// are extracted): present once the new set counts.
+inline constexpr const char* kSwitchCommitMarkName = "switch.commit";
+
 // The files of a data set: the only files an import places in the program folder.
 inline constexpr const char* kDataSetFiles[] = {kRaceHeaderFile, kEntryFile, kHorseFile, kOddsFile};
 
