@@ -14,7 +14,7 @@ RaceSession::RaceSession(ProgramFolder folder, std::function<Date()> today)
     : folder_(std::move(folder)), today_(std::move(today)), formationPattern_(kTrioPattern) {}
 
 LoadResult RaceSession::LoadCard() {
-  const auto lock = FolderLock::Acquire(folder_.Root(), lockWait_);
+  const auto lock = LockFolder();
   if (!lock) return {.loaded = false, .error = lock.error()};
   if (auto finished = FinishInterruptedSwitch(folder_.Root()); !finished) {
     return {.loaded = false, .error = finished.error()};
@@ -75,7 +75,7 @@ std::expected<RaceView, std::string> RaceSession::Compute(int race, int pattern,
 std::expected<void, std::string> RaceSession::RunDay(const DayRunHooks& hooks,
                                                      const std::function<void(const RaceView&)>& visit,
                                                      RaceDetail detail) {
-  const auto lock = FolderLock::Acquire(folder_.Root(), lockWait_);
+  const auto lock = LockFolder();
   if (!lock) return std::unexpected(lock.error());
   const int total = card_.RaceCount();
   int pattern = formationPattern_;

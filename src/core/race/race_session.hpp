@@ -44,6 +44,8 @@ class RaceSession {
 
   // How long the program folder's users wait for another run to leave it.
   void SetLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
+  // The program folder's lock, which every batch run over the races holds.
+  std::expected<FolderLock, std::string> LockFolder() const { return FolderLock::Acquire(folder_.Root(), lockWait_); }
 
   // Reads the race card of the program folder, under its lock, after
   // finishing what an interrupted import left; the race on screen stays.
