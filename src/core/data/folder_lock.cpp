@@ -41,12 +41,16 @@ std::expected<FolderLock, std::string> FolderLock::Acquire(const std::filesystem
     case platform::Opened::kOk:
       break;
   }
-  const std::lock_guard guard(TableMutex());
-  if (const auto held = Table().find(handle.key); held != Table().end()) {
-    platform::Close(handle);
-    held->second.count += 1;
-    return FolderLock(held->first);
+  {
+    const std::lock_guard guard(TableMutex());
+    if (const auto held = Table().find(handle.key); held != Table().end()) {
+      platform::Close(handle);
+      held->second.count += 1;
+      return FolderLock(held->first);
+    }
   }
+  // Not held here: taken, or waited for while another run holds it, without
+  // keeping this process's own holders from releasing theirs meanwhile.
   const auto deadline = std::chrono::steady_clock::now() + wait;
   while (!platform::TryLock(handle)) {
     if (std::chrono::steady_clock::now() >= deadline) {
@@ -56,6 +60,7 @@ std::expected<FolderLock, std::string> FolderLock::Acquire(const std::filesystem
     }
     std::this_thread::sleep_for(kRetryInterval);
   }
+  const std::lock_guard guard(TableMutex());
   Table().emplace(handle.key, Held{handle, 1});
   return FolderLock(handle.key);
 }
