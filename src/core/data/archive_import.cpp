@@ -172,7 +172,9 @@ std::string SkippedMembersText(const ImportResult& result) {
 
 ImportResult ImportArchive(const fs::path& archive, const ProgramFolder& folder, RaceCard& card,
                            const ExtractionProgress& progress, const ImportOptions& options) {
-  if (!HasDataMember(ListLhaMembers(archive))) return Refused(kNoDataMessage);
+  // Listed to one past the limit: the extraction then refuses an archive of
+  // too many members with a message that names the limit.
+  if (!HasDataMember(ListLhaMembers(archive, options.limits.members + 1))) return Refused(kNoDataMessage);
 
   const auto lock = FolderLock::Acquire(folder.Root(), options.lockWait);
   if (!lock) return Refused(lock.error());

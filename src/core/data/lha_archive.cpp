@@ -233,17 +233,18 @@ class Extraction {
 
 }  // namespace
 
-std::vector<std::string> ListLhaMembers(const fs::path& path) {
+std::vector<std::string> ListLhaMembers(const fs::path& path, size_t maxMembers) {
   std::vector<std::string> names;
   int status = ARCHIVE_OK;
   const ArchivePtr a = OpenLha(path, status);
   if (status != ARCHIVE_OK) return names;
   archive_entry* entry = nullptr;
-  for (;;) {
+  while (names.size() < maxMembers) {
     const int header = archive_read_next_header(a.get(), &entry);
     if (header != ARCHIVE_OK && header != ARCHIVE_WARN) return names;
     names.push_back(MemberName(entry));
   }
+  return names;
 }
 
 ExtractionReport ExtractLhaArchive(const fs::path& archive, const fs::path& folder, const ExtractionProgress& progress,

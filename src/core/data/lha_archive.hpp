@@ -34,9 +34,10 @@ struct ExtractionReport {
   std::vector<std::string> skipped;  // the names of the members not wanted (UTF-8), in archive order
 };
 
-// The member names as stored (CP932 bytes). A damaged archive gives the names
-// before the damage; one that cannot be opened gives none.
-std::vector<std::string> ListLhaMembers(const std::filesystem::path& archive);
+// The member names as stored (CP932 bytes), at most `maxMembers` of them. A
+// damaged archive gives the names before the damage; one that cannot be
+// opened gives none.
+std::vector<std::string> ListLhaMembers(const std::filesystem::path& archive, size_t maxMembers = kMaxArchiveMembers);
 
 // Extracts the wanted members of `archive` into `folder`, replacing files of
 // the same name. Only plain files with a plain name are written: a member
