@@ -17,17 +17,15 @@ constexpr std::string_view kDataMembers[] = {"rvx_uma.kd2", "rvx_ods.kd2", "rvx_
 
 // The members that become the files of a data set: the ".kd2" files, their
 // ".kd3" forms, the special registrations and the second odds file.
-constexpr std::string_view kExtractedMembers[] = {
-    "rvx_den1.kd2", "rvx_den2.kd2", "rvx_uma.kd2", "rvx_ods.kd2",  "rvx_tok1.kd2", "rvx_tok2.kd2",
-    "rvx_den1.kd3", "rvx_den2.kd3", "rvx_uma.kd3", "rvx_ods.kd3", "rvx_ods2.kd3"};
+constexpr std::string_view kExtractedMembers[] = {"rvx_den1.kd2", "rvx_den2.kd2", "rvx_uma.kd2",  "rvx_ods.kd2",
+                                                  "rvx_tok1.kd2", "rvx_tok2.kd2", "rvx_den1.kd3", "rvx_den2.kd3",
+                                                  "rvx_uma.kd3",  "rvx_ods.kd3",  "rvx_ods2.kd3"};
 
 bool IsExtractedMember(std::string_view name) {
   return std::ranges::find(kExtractedMembers, name) != std::end(kExtractedMembers);
 }
 
-bool IsDataSetFile(std::string_view name) {
-  return std::ranges::find(kDataSetFiles, name) != std::end(kDataSetFiles);
-}
+bool IsDataSetFile(std::string_view name) { return std::ranges::find(kDataSetFiles, name) != std::end(kDataSetFiles); }
 
 constexpr const char* kNoDataMessage =
     "指定した書庫ファイルにデータは含まれておりません。\r\n\r\n正しいRVXデータをご利用ください。";
@@ -115,7 +113,8 @@ class StagingFolder {
     for (const char* name : kDataSetFiles) {
       std::error_code ec;
       if (Exists(name) && fs::symlink_status(root_ / name, ec).type() == fs::file_type::directory) {
-        errors_.push_back({EISDIR, std::string(name) + ": プログラムフォルダーのフォルダーと同じ名前のため展開しません"});
+        errors_.push_back(
+            {EISDIR, std::string(name) + ": プログラムフォルダーのフォルダーと同じ名前のため展開しません"});
       }
     }
     if (!Ok()) return;

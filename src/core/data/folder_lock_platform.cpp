@@ -40,7 +40,7 @@ void Close(const Handle& handle) { CloseHandle(reinterpret_cast<HANDLE>(handle.v
 Opened Open(const std::filesystem::path& folder, Handle& handle) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? Opened::kNoFolder : Opened::kFailed;
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0) {
     ::close(fd);
     return Opened::kFailed;

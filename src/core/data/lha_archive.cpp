@@ -94,7 +94,8 @@ class Extraction {
         break;
       }
       if (members == rules_.limits.members) {
-        Fail(E2BIG, {}, "ファイルの数が上限の " + std::to_string(rules_.limits.members) + " 個を超えるため展開しません");
+        Fail(E2BIG, {},
+             "ファイルの数が上限の " + std::to_string(rules_.limits.members) + " 個を超えるため展開しません");
         break;
       }
       if (!ExtractMember(entry)) break;
@@ -169,13 +170,14 @@ class Extraction {
       memberBytes += size;
       archiveBytes_ += size;
       if (memberBytes > rules_.limits.memberBytes) {
-        Fail(EFBIG, name, "展開後の大きさが上限の " + std::to_string(rules_.limits.memberBytes) +
-                              " バイトを超えるため展開しません");
+        Fail(EFBIG, name,
+             "展開後の大きさが上限の " + std::to_string(rules_.limits.memberBytes) + " バイトを超えるため展開しません");
         return kArchiveUnreadable;
       }
       if (archiveBytes_ > rules_.limits.archiveBytes) {
-        Fail(EFBIG, {}, "展開後の大きさの合計が上限の " + std::to_string(rules_.limits.archiveBytes) +
-                            " バイトを超えるため展開しません");
+        Fail(EFBIG, {},
+             "展開後の大きさの合計が上限の " + std::to_string(rules_.limits.archiveBytes) +
+                 " バイトを超えるため展開しません");
         return kArchiveUnreadable;
       }
       out.write(static_cast<const char*>(block), static_cast<std::streamsize>(size));

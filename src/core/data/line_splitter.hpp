@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orvane {
 
@@ -28,8 +29,7 @@ class LineSplitter {
  public:
   using Sink = std::function<void(std::string_view line)>;
 
-  LineSplitter(LineEnds ends, LineLimits limits, Sink sink)
-      : ends_(ends), limits_(limits), sink_(std::move(sink)) {}
+  LineSplitter(LineEnds ends, LineLimits limits, Sink sink) : ends_(ends), limits_(limits), sink_(std::move(sink)) {}
 
   // Splits the next bytes of the text, handing every complete line to the
   // sink. False once the text has ended or a limit was passed: nothing more

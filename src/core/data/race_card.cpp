@@ -182,8 +182,8 @@ std::string RaceCard::Refusal(const fs::path& incoming, const fs::path& folder) 
   }
   // The card in place stays as it is unless a file of it comes in.
   if (!cardFileComes) return {};
-  const auto card =
-      ParseCard(FromFolder([&](const char* name) { return Exists(incoming / name) ? incoming / name : folder / name; }));
+  const auto card = ParseCard(
+      FromFolder([&](const char* name) { return Exists(incoming / name) ? incoming / name : folder / name; }));
   return card ? std::string() : card.error();
 }
 

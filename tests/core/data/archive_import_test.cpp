@@ -425,13 +425,22 @@ TEST_F(ArchiveImportTest, ArchivesPastTheirLimitsAreRefusedWhileExtracting) {
     const char* line;  // the error line after its code
   };
   const Case cases[] = {
-      {"a member too large", "hb260531.lzh", {.memberBytes = 4096},
+      {"a member too large",
+       "hb260531.lzh",
+       {.memberBytes = 4096},
        "hb260531.lzh: rvx_den2.kd2: 展開後の大きさが上限の 4096 バイトを超えるため展開しません"},
-      {"a member larger than its header declares", "lying_size.lzh", {.memberBytes = 1000},
+      {"a member larger than its header declares",
+       "lying_size.lzh",
+       {.memberBytes = 1000},
        "lying_size.lzh: rvx_uma.kd2: 展開後の大きさが上限の 1000 バイトを超えるため展開しません"},
-      {"members too large together", "hb260531.lzh", {.archiveBytes = 5000},
+      {"members too large together",
+       "hb260531.lzh",
+       {.archiveBytes = 5000},
        "hb260531.lzh: 展開後の大きさの合計が上限の 5000 バイトを超えるため展開しません"},
-      {"too many members", "hb260531.lzh", {.members = 2}, "hb260531.lzh: ファイルの数が上限の 2 個を超えるため展開しません"},
+      {"too many members",
+       "hb260531.lzh",
+       {.members = 2},
+       "hb260531.lzh: ファイルの数が上限の 2 個を超えるため展開しません"},
   };
   ImportCard("hb260607.lzh");
   const FolderSnapshot before = Snapshot(Program());

@@ -194,7 +194,8 @@ TEST_F(RaceCardTest, RefusesFilesPastTheLineLimitsWhileReading) {
   const Case cases[] = {
       {kRaceHeaderFile, std::string(8 << 20, '\n'), "レースが多すぎます (40 行以上、上限 39 行)"},
       {kOddsFile, std::string(8 << 20, '\n'), "オッズが多すぎます (41 行以上、上限 40 行)"},
-      {kHorseFile, "horse0\r\n" + std::string(kMaxRecordLineBytes + 1, 'x') + "\r\n", "2 行目が長すぎます (上限 65536 バイト)"},
+      {kHorseFile, "horse0\r\n" + std::string(kMaxRecordLineBytes + 1, 'x') + "\r\n",
+       "2 行目が長すぎます (上限 65536 バイト)"},
       {kEntryFile, std::string(8 << 20, 'x'), "1 行目が長すぎます (上限 65536 バイト)"},
   };
   for (const auto& c : cases) {
