@@ -36,7 +36,7 @@ bool Import(const fs::path& folder) {
 
 bool Extract(const fs::path& folder) {
   for (const char* archive : kArchives) {
-    if (!orvane::ExtractLhaArchive(SampleFolder() / archive, folder).empty()) return false;
+    if (!orvane::ExtractLhaArchive(SampleFolder() / archive, folder).errors.empty()) return false;
   }
   return true;
 }

@@ -226,6 +226,16 @@ write("part_names", "rvx_den1.kd2", day_b[0])
 write("part_names", "rvx_den2.kd2", day_b[1])
 write("part_names", "rvx_uma.kd2.part", [b"a member of its own"])
 write("part_names", "rvx_uma.kd2", day_b[2])
+
+# Day B beside files of the program itself, which an import must never place.
+write("foreign", "rvx_den1.kd2", day_b[0])
+write("foreign", "rvx_den2.kd2", day_b[1])
+write("foreign", "rvx_uma.kd2", day_b[2])
+write("foreign", "rvx_ods2.kd3", [b"a second odds file without the first"])
+write("foreign", "kakin.log", [b"a forged billing log"])
+write("foreign", "settei.txt", [b"FILE=forged.lzh"])
+write("foreign", "orvane-cli", [b"#!/bin/sh", b"echo replaced"])
+write("foreign", "qt.conf", [b"[Paths]"])
 PY
 
 # Fixed time stamps keep the archives the same from run to run.
@@ -255,6 +265,8 @@ pack named_data.lzh named_Data 5 rvx_uma.kd2 Data
 pack named_userodds.lzh named_UserOdds 5 rvx_uma.kd2 UserOdds
 pack named_staging.lzh named_.orvane-import 5 rvx_uma.kd2 .orvane-import
 pack part_names.lzh part_names 5 rvx_den1.kd2 rvx_den2.kd2 rvx_uma.kd2.part rvx_uma.kd2
+pack foreign_members.lzh foreign 5 kakin.log rvx_den1.kd2 settei.txt rvx_den2.kd2 orvane-cli rvx_uma.kd2 qt.conf \
+  rvx_ods2.kd3
 
 # jlha stores a relative name as given, so packing from a folder below the
 # file gives the member name ../escape.kd2.
@@ -289,7 +301,7 @@ pack near_names.lzh near 5 RVX_UMA.KD2 rvx_ods.kd2.bak xrvx_uma.kd3 data/rvx_ods
 # member. The headers are written here byte by byte: level 2, stored
 # (-lh0- / -lhd-), with the UNIX mode extension that marks links and devices.
 # (libarchive's LHA reader turns a device into a plain, here empty, file.)
-python3 - "$out/unsafe_kinds.lzh" <<'PY'
+python3 - "$out/unsafe_kinds.lzh" "$out/lying_size.lzh" "$out/part_chain.lzh" <<'PY'
 import struct
 import sys
 
@@ -303,7 +315,7 @@ def crc16(data, crc=0):
 def ext(kind, payload):
     return bytes([kind]) + payload
 
-def member(name, body=b"", mode=0o100644, folder=None, method=b"-lh0-"):
+def member(name, body=b"", mode=0o100644, folder=None, method=b"-lh0-", declared=None):
     exts = [ext(0x00, b"\0\0"), ext(0x01, name)]
     if folder is not None:
         exts.append(ext(0x02, folder))     # 0xFF separates folders
@@ -312,7 +324,8 @@ def member(name, body=b"", mode=0o100644, folder=None, method=b"-lh0-"):
     sizes = [len(e) + 2 for e in exts] + [0]
     tail = b"".join(e + struct.pack("<H", sizes[i + 1]) for i, e in enumerate(exts))
     size = 26 + len(tail)
-    header = bytearray(struct.pack("<H5sIIIBBHBH", size, method, len(body), len(body),
+    original = len(body) if declared is None else declared
+    header = bytearray(struct.pack("<H5sIIIBBHBH", size, method, len(body), original,
                                    1780142400, 0x20, 2, crc16(body), ord("U"), sizes[0]) + tail)
     struct.pack_into("<H", header, 27, crc16(header))   # the common extension holds the header CRC
     return bytes(header) + body
@@ -326,6 +339,16 @@ archive = b"".join([
     member(b"", mode=0o040755, folder=b"rvx_folder\xff", method=b"-lhd-"),
 ]) + b"\0"
 open(sys.argv[1], "wb").write(archive)
+
+# lying_size.lzh: a stored member whose header declares 16 bytes but which
+# carries 5000, beside the horse records it claims to be.
+open(sys.argv[2], "wb").write(member(b"rvx_uma.kd2", b"x" * 5000, declared=16) + b"\0")
+
+# part_chain.lzh: members a.part, a.part1 ... a.part49, then fifty members a:
+# every a needs a temporary name that none of the others has.
+chain = [member(b"a.part" + (str(n).encode() if n else b""), b"part %d\r\n" % n) for n in range(50)]
+chain += [member(b"a", b"a %d\r\n" % n) for n in range(50)]
+open(sys.argv[3], "wb").write(b"".join(chain) + b"\0")
 PY
 
 ls -l "$out"

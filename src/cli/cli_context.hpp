@@ -27,6 +27,9 @@ struct Command {
   size_t minArgs;
   size_t maxArgs;
   int (*run)(Context&, const std::vector<std::string>& args);
+  // Writes files of the day: holds the program folder's lock for its whole
+  // run, as the desktop program's batch outputs do.
+  bool writesDayFiles = false;
 };
 
 // Every command, in the order the usage text lists them.

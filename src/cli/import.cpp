@@ -17,6 +17,8 @@ std::string WithLf(std::string text) {
 int RunImport(Context& context, const std::vector<std::string>& args) {
   RaceSession session(context.folder);
   const ImportResult result = session.Import(args[0]);
+  // Members left out are told whatever the outcome, as the status bar does.
+  if (const std::string skipped = SkippedMembersText(result); !skipped.empty()) context.err << skipped << '\n';
   if (!result.message.empty()) {
     context.err << WithLf(result.message) << '\n';
     return kDataError;

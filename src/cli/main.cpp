@@ -7,6 +7,7 @@
 
 #include "cli/cli_context.hpp"
 #include "cli/stop_signal.hpp"
+#include "core/data/folder_lock.hpp"
 
 namespace {
 
@@ -47,6 +48,15 @@ int main(int argc, char** argv) {
       return kUsage;
     }
     Context context{orvane::ProgramFolder::Resolve(home, orvane::RunningExecutableDir()), manual, std::cout, std::cerr};
+    std::optional<orvane::FolderLock> lock;
+    if (command.writesDayFiles) {
+      auto taken = orvane::FolderLock::Acquire(context.folder.Root());
+      if (!taken) {
+        std::cerr << taken.error() << '\n';
+        return kDataError;
+      }
+      lock.emplace(std::move(*taken));
+    }
     return command.run(context, rest);
   }
   PrintUsage(std::cerr);

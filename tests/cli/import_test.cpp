@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "support/cli_runner.hpp"
+#include "support/foreign_folder_lock.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -24,7 +25,10 @@ TEST(CliImport, ListsTheRacesOrReportsWhyNot) {
   const Case cases[] = {
       {"hb260531.lzh", 0, "2\t東京03R サラ3歳 オープン 東京優駿", ""},
       {"no_data.lzh", 2, "", "指定した書庫ファイルにデータは含まれておりません。\n\n正しいRVXデータをご利用ください。"},
-      {"escape.lzh", 2, "", "データの展開でエラーが発生しました。\n\n1 : ../escape.kd2: "},
+      {"escape.lzh", 2, "", "データの展開でエラーが発生しました。\n\n1 : escape.lzh: ../escape.kd2: "},
+      // The races are listed all the same; what was left out goes to standard error.
+      {"foreign_members.lzh", 0, "1\t阪神02R",
+       "データ以外のファイルは展開しませんでした: kakin.log, settei.txt, orvane-cli, qt.conf, rvx_ods2.kd3\n"},
       {"j260531.lzh", 2, "", "レースデータがありません"},
   };
   for (const auto& c : cases) {
@@ -41,6 +45,24 @@ TEST(CliImport, ListsTheRacesOrReportsWhyNot) {
     EXPECT_THAT(run.err, HasSubstr(c.err));
     EXPECT_EQ(run.err.find('\r'), std::string::npos);
   }
+}
+
+// Another run holds the program folder: after a short wait the import says
+// the folder is in use, and the folder stays as it was.
+TEST(CliImport, WaitsBrieflyForAnotherRunThenSaysTheFolderIsInUse) {
+  const fs::path base = orvane::test::ProcessTempFolder() / "cli_import_locked";
+  fs::remove_all(base);
+  fs::create_directories(base / "home");
+  fs::copy_file(kFixtures / "hb260531.lzh", base / "hb260531.lzh");
+  const orvane::test::ForeignFolderLock other(base / "home");
+  ASSERT_TRUE(other.Held());
+
+  const auto run = orvane::test::RunCli(ORVANE_CLI, base / "home", {"import", (base / "hb260531.lzh").string()});
+
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "プログラムフォルダー (" + (base / "home").string() +
+                         ") は別の Orvane が使用中です。しばらくしてからもう一度お試しください。\n");
+  EXPECT_TRUE(fs::is_empty(base / "home"));
 }
 
 }  // namespace

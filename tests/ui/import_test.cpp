@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QUrl>
 
 #include "ui/support/main_window_fixture.hpp"
@@ -96,6 +97,20 @@ TEST_F(ImportTest, AnExtractionErrorIsReportedWithItsLines) {
   EXPECT_TRUE(message.endsWith(QStringLiteral("\r\n\r\n開発元にお問い合わせください。"))) << message.toStdString();
   EXPECT_EQ(window.CurrentRace(), 0);
   EXPECT_EQ(window.Gauge().value(), 0);
+}
+
+// The program's own files in an archive never reach the program folder; the
+// status bar names what was left out once the race is shown.
+TEST_F(ImportTest, TheStatusBarNamesTheMembersThatAreNoData) {
+  TfrmOrvane& window = Start();
+  Drop({Archive("foreign_members.lzh", "hb260607.lzh")});
+  EXPECT_TRUE(Desktop().messages.isEmpty()) << Desktop().messages.join('\n').toStdString();
+  EXPECT_EQ(window.CurrentRace(), 0);
+  EXPECT_EQ(window.statusBar()->currentMessage(),
+            QStringLiteral("データ以外のファイルは展開しませんでした: kakin.log, settei.txt, orvane-cli, qt.conf, "
+                           "rvx_ods2.kd3"));
+  EXPECT_FALSE(std::filesystem::exists(Home() / "kakin.log"));
+  EXPECT_FALSE(std::filesystem::exists(Home() / "orvane-cli"));
 }
 
 TEST_F(ImportTest, AnArchiveOnTheCommandLineIsImportedAtStart) {

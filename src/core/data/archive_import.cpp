@@ -1,14 +1,12 @@
 #include "core/data/archive_import.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "core/data/cp932.hpp"
 #include "core/data/kd3_conversion.hpp"
 
 namespace orvane {
@@ -17,8 +15,26 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kDataMembers[] = {"rvx_uma.kd2", "rvx_ods.kd2", "rvx_uma.kd3", "rvx_ods.kd3"};
 
+// The members that become the files of a data set: the ".kd2" files, their
+// ".kd3" forms, the special registrations and the second odds file.
+constexpr std::string_view kExtractedMembers[] = {"rvx_den1.kd2", "rvx_den2.kd2", "rvx_uma.kd2",  "rvx_ods.kd2",
+                                                  "rvx_tok1.kd2", "rvx_tok2.kd2", "rvx_den1.kd3", "rvx_den2.kd3",
+                                                  "rvx_uma.kd3",  "rvx_ods.kd3",  "rvx_ods2.kd3"};
+
+bool IsExtractedMember(std::string_view name) {
+  return std::ranges::find(kExtractedMembers, name) != std::end(kExtractedMembers);
+}
+
+bool IsDataSetFile(std::string_view name) { return std::ranges::find(kDataSetFiles, name) != std::end(kDataSetFiles); }
+
 constexpr const char* kNoDataMessage =
     "指定した書庫ファイルにデータは含まれておりません。\r\n\r\n正しいRVXデータをご利用ください。";
+
+ImportResult Refused(std::string message) {
+  ImportResult result;
+  result.message = std::move(message);
+  return result;
+}
 
 std::string ExtractionErrorMessage(const std::vector<ExtractionError>& errors) {
   std::string lines;
@@ -47,30 +63,35 @@ std::optional<fs::path> CompanionArchive(const fs::path& archive) {
 }
 
 // Archives are extracted and converted in a folder of their own inside the
-// program folder and moved into place only when all went well, so a damaged
-// archive or companion leaves the data set as it was. Same file system, so
-// the moves are renames.
+// program folder and switched into place only when all went well, so a
+// damaged archive or companion leaves the data set as it was. Same file
+// system, so the moves are renames.
 class StagingFolder {
  public:
-  explicit StagingFolder(const fs::path& root) : path_(root / kImportStagingFolderName) {
+  explicit StagingFolder(const fs::path& root) : root_(root), path_(root / kImportStagingFolderName) {
     std::error_code ec;
     fs::remove_all(path_, ec);
     fs::create_directory(path_, ec);
     if (ec) errors_.push_back({ec.value(), path_.string() + ": " + ec.message()});
   }
+  // A switch that failed after its commit stays for the next run to finish.
   ~StagingFolder() {
+    if (committed_) return;
     std::error_code ec;
     fs::remove_all(path_, ec);
   }
   StagingFolder(const StagingFolder&) = delete;
   StagingFolder& operator=(const StagingFolder&) = delete;
 
-  void Extract(const fs::path& archive, const ExtractionProgress& progress) {
-    std::ranges::move(ExtractLhaArchive(archive, path_, progress), std::back_inserter(errors_));
+  void Extract(const fs::path& archive, const ExtractionProgress& progress, const ArchiveLimits& limits) {
+    ExtractionReport report = ExtractLhaArchive(archive, path_, progress, {limits, IsExtractedMember});
+    std::ranges::move(report.errors, std::back_inserter(errors_));
+    std::ranges::move(report.skipped, std::back_inserter(skipped_));
   }
 
   // The ".kd3" files become ".kd2" files and the special registrations the
-  // race files, in this order.
+  // race files, in this order. What is then no file of a data set stays
+  // behind and counts as skipped.
   void Convert() {
     Rewrite("rvx_den1.kd3");
     Rewrite("rvx_den2.kd3");
@@ -81,49 +102,34 @@ class StagingFolder {
     }
     Rename("rvx_tok1.kd2", "rvx_den1.kd2");
     Rename("rvx_tok2.kd2", "rvx_den2.kd2");
+    for (std::string_view name : kExtractedMembers) {
+      if (!IsDataSetFile(name) && Exists(std::string(name).c_str())) skipped_.push_back(std::string(name));
+    }
   }
 
-  // Every staged file is checked before the first one moves, so a file that
-  // could not take its place never leaves half a new set behind.
-  void MoveInto(const fs::path& root) {
-    std::error_code ec;
-    std::vector<fs::path> staged;
-    for (fs::directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec)) staged.push_back(it->path());
-    if (ec) return Fail(ec, path_);
-    for (const auto& file : staged) CheckPlace(root, file.filename());
+  // Every staged file is checked before the switch, so a file that could not
+  // take its place never leaves half a new set behind.
+  void SwitchIn(const SwitchStepHook& afterStep) {
+    for (const char* name : kDataSetFiles) {
+      std::error_code ec;
+      if (Exists(name) && fs::symlink_status(root_ / name, ec).type() == fs::file_type::directory) {
+        errors_.push_back(
+            {EISDIR, std::string(name) + ": プログラムフォルダーのフォルダーと同じ名前のため展開しません"});
+      }
+    }
     if (!Ok()) return;
-    for (const auto& file : staged) {
-      fs::rename(file, root / file.filename(), ec);
-      if (ec) Fail(ec, file.filename());
+    if (auto switched = SwitchDataSet(root_, afterStep); !switched) {
+      committed_ = switched.error().committed;
+      errors_.push_back({EIO, switched.error().message});
     }
   }
 
   bool Ok() const { return errors_.empty(); }
   const fs::path& Path() const { return path_; }
   const std::vector<ExtractionError>& Errors() const { return errors_; }
+  std::vector<std::string>& Skipped() { return skipped_; }
 
  private:
-  // A file cannot take the place of a folder, and the program's own folders
-  // keep their names even where they do not exist yet.
-  void CheckPlace(const fs::path& root, const fs::path& name) {
-    std::error_code ec;
-    if (IsFolderName(name.string()) || fs::symlink_status(root / name, ec).type() == fs::file_type::directory) {
-      errors_.push_back(
-          {EISDIR, ToUtf8(name.string()) + ": プログラムフォルダーのフォルダーと同じ名前のため展開しません"});
-    }
-  }
-  // Without regard to ASCII case: on the file systems of Windows and macOS,
-  // "data" is the folder "Data".
-  static bool IsFolderName(std::string_view name) {
-    const auto sameLetter = [](char a, char b) {
-      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    };
-    for (std::string_view folder :
-         {ProgramFolder::kDataFolderName, ProgramFolder::kUserOddsFolderName, kImportStagingFolderName}) {
-      if (std::ranges::equal(name, folder, sameLetter)) return true;
-    }
-    return false;
-  }
   bool Exists(const char* name) const {
     std::error_code ec;
     return fs::exists(path_ / name, ec);
@@ -147,32 +153,51 @@ class StagingFolder {
     errors_.push_back({ec.value(), what.string() + ": " + ec.message()});
   }
 
+  fs::path root_;
   fs::path path_;
+  bool committed_ = false;
   std::vector<ExtractionError> errors_;
+  std::vector<std::string> skipped_;
 };
 
 }  // namespace
 
+std::string SkippedMembersText(const ImportResult& result) {
+  if (result.skipped.empty()) return {};
+  std::string names;
+  for (const std::string& name : result.skipped) names += (names.empty() ? "" : ", ") + name;
+  return "データ以外のファイルは展開しませんでした: " + names;
+}
+
 ImportResult ImportArchive(const fs::path& archive, const ProgramFolder& folder, RaceCard& card,
-                           const ExtractionProgress& progress) {
-  if (!HasDataMember(ListLhaMembers(archive))) return {.loaded = false, .message = kNoDataMessage};
+                           const ExtractionProgress& progress, const ImportOptions& options) {
+  // Listed to one past the limit: the extraction then refuses an archive of
+  // too many members with a message that names the limit.
+  if (!HasDataMember(ListLhaMembers(archive, options.limits.members + 1))) return Refused(kNoDataMessage);
+
+  const auto lock = FolderLock::Acquire(folder.Root(), options.lockWait);
+  if (!lock) return Refused(lock.error());
+  if (auto finished = FinishInterruptedSwitch(folder.Root()); !finished) return Refused(finished.error());
 
   StagingFolder staging(folder.Root());
+  const auto result = [&staging](bool loaded, std::string message) {
+    return ImportResult{.loaded = loaded, .message = std::move(message), .skipped = std::move(staging.Skipped())};
+  };
   if (staging.Ok()) {
-    staging.Extract(archive, progress);
-    if (const auto companion = CompanionArchive(archive)) staging.Extract(*companion, progress);
+    staging.Extract(archive, progress, options.limits);
+    if (const auto companion = CompanionArchive(archive)) staging.Extract(*companion, progress, options.limits);
   }
   if (staging.Ok()) staging.Convert();
-  if (!staging.Ok()) return {.loaded = false, .message = ExtractionErrorMessage(staging.Errors())};
+  if (!staging.Ok()) return result(false, ExtractionErrorMessage(staging.Errors()));
   // A set the race card would refuse must not replace the one in place.
   if (std::string refused = RaceCard::Refusal(staging.Path(), folder.Root()); !refused.empty()) {
-    return {.loaded = false, .message = std::move(refused)};
+    return result(false, std::move(refused));
   }
-  staging.MoveInto(folder.Root());
-  if (!staging.Ok()) return {.loaded = false, .message = ExtractionErrorMessage(staging.Errors())};
+  staging.SwitchIn(options.afterSwitchStep);
+  if (!staging.Ok()) return result(false, ExtractionErrorMessage(staging.Errors()));
 
-  const LoadResult load = card.Load(folder.Root());
-  return {.loaded = load.loaded, .message = load.error};
+  LoadResult load = card.Load(folder.Root());
+  return result(load.loaded, std::move(load.error));
 }
 
 }  // namespace orvane

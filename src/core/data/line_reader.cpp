@@ -4,22 +4,48 @@
 #include <system_error>
 
 namespace orvane {
+namespace {
+
+constexpr size_t kReadPieceBytes = 64 * 1024;
+constexpr const char* kCannotLoad = "このデータは読み込めません。";
+
+}  // namespace
 
 std::vector<std::string> SplitRecordLines(std::string_view bytes) {
   std::vector<std::string> lines;
-  while (!bytes.empty() && bytes.front() != '\x1A') {
-    const size_t end = bytes.find('\n');
-    std::string_view raw = bytes.substr(0, end);
-    std::string line;
-    line.reserve(raw.size());
-    // A CR is never part of a line: before LF it ends it, alone it is dropped.
-    for (size_t cr; (cr = raw.find('\r')) != std::string_view::npos; raw.remove_prefix(cr + 1)) line.append(raw, 0, cr);
-    line.append(raw);
-    lines.push_back(std::move(line));
-    if (end == std::string_view::npos) break;
-    bytes.remove_prefix(end + 1);
-  }
+  LineSplitter splitter(LineEnds::kLf, {}, [&lines](std::string_view line) { lines.emplace_back(line); });
+  splitter.Feed(bytes);
+  splitter.Finish();
   return lines;
+}
+
+std::expected<void, std::string> FeedFile(const std::filesystem::path& path, LineSplitter& splitter) {
+  std::ifstream in(path, std::ios::binary);
+  std::error_code ec;
+  if (!in || std::filesystem::is_directory(path, ec)) {
+    return std::unexpected("ファイルを読み込めません: " + path.string());
+  }
+  std::string piece(kReadPieceBytes, '\0');
+  for (;;) {
+    in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+    const auto got = static_cast<size_t>(in.gcount());
+    if (!splitter.Feed(std::string_view(piece).substr(0, got))) break;
+    if (in.eof()) break;
+    if (!in) return std::unexpected("ファイルの読み込み中にエラーが発生しました: " + path.string());
+  }
+  if (in.bad()) return std::unexpected("ファイルの読み込み中にエラーが発生しました: " + path.string());
+  splitter.Finish();
+  return {};
+}
+
+std::string LineFaultText(const LineSplitter& splitter, std::string_view what) {
+  const LineLimits& limits = splitter.Limits();
+  if (splitter.Fault() == LineFault::kTooManyLines) {
+    return std::string(what) + "が多すぎます (" + std::to_string(splitter.LineNumber()) + " 行以上、上限 " +
+           std::to_string(limits.maxLines) + " 行)。" + kCannotLoad;
+  }
+  return std::to_string(splitter.LineNumber()) + " 行目が長すぎます (上限 " + std::to_string(limits.maxLineBytes) +
+         " バイト)。" + kCannotLoad;
 }
 
 std::expected<std::string, std::string> ReadFileBytes(const std::filesystem::path& path) {
@@ -32,12 +58,6 @@ std::expected<std::string, std::string> ReadFileBytes(const std::filesystem::pat
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!in) return std::unexpected("ファイルの読み込み中にエラーが発生しました: " + path.string());
   return bytes;
-}
-
-std::expected<std::vector<std::string>, std::string> ReadRecordFile(const std::filesystem::path& path) {
-  auto bytes = ReadFileBytes(path);
-  if (!bytes) return std::unexpected(bytes.error());
-  return SplitRecordLines(*bytes);
 }
 
 bool IsMarkedReadOnly(const std::filesystem::path& file) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/line_splitter.hpp"
+
 namespace orvane {
 
 // Splits record file bytes into lines: a line ends at LF (a CR before it is
@@ -13,11 +15,16 @@ namespace orvane {
 // the start of a line ends the file.
 std::vector<std::string> SplitRecordLines(std::string_view bytes);
 
+// Hands the file's bytes to `splitter` piece by piece until it wants no more,
+// then finishes it; a message naming the file when it cannot be read.
+std::expected<void, std::string> FeedFile(const std::filesystem::path& path, LineSplitter& splitter);
+
+// Why `splitter` stopped, for the user (UTF-8), ending in the sentence that
+// the data cannot be loaded: `what` names the lines ("レース").
+std::string LineFaultText(const LineSplitter& splitter, std::string_view what);
+
 // The whole file as bytes, or a message naming the file when it cannot be read.
 std::expected<std::string, std::string> ReadFileBytes(const std::filesystem::path& path);
-
-// ReadFileBytes + SplitRecordLines.
-std::expected<std::vector<std::string>, std::string> ReadRecordFile(const std::filesystem::path& path);
 
 // True for a file there whose owner may not write it: the user protects it.
 bool IsMarkedReadOnly(const std::filesystem::path& file);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/data/input_limits.hpp"
 #include "core/data/line_reader.hpp"
 #include "core/data/odds_layout.hpp"
 #include "core/data/race_header_layout.hpp"
@@ -34,13 +35,35 @@ bool Exists(const fs::path& path) {
   return fs::exists(path, ec);
 }
 
-std::expected<std::vector<std::string>, std::string> SplitLimited(std::string_view bytes, const TableFile& file) {
-  std::vector<std::string> lines = SplitRecordLines(bytes);
-  if (lines.size() > file.limit) {
-    return std::unexpected(std::string(file.name) + ": " + file.what + "が多すぎます (" + std::to_string(lines.size()) +
-                           " 行、上限 " + std::to_string(file.limit) + " 行)。" + kCannotLoad);
-  }
-  return lines;
+using Lines = std::vector<std::string>;
+
+// A splitter that keeps the lines of `file` within its table's capacity and
+// the longest line any record has room for.
+LineSplitter TableSplitter(const TableFile& file, Lines& lines) {
+  return LineSplitter(LineEnds::kLf, {.maxLines = file.limit, .maxLineBytes = kMaxRecordLineBytes},
+                      [&lines](std::string_view line) { lines.emplace_back(line); });
+}
+
+std::expected<Lines, std::string> Checked(Lines lines, const LineSplitter& splitter, const TableFile& file) {
+  if (splitter.Fault() == LineFault::kNone) return lines;
+  return std::unexpected(std::string(file.name) + ": " + LineFaultText(splitter, file.what));
+}
+
+std::expected<Lines, std::string> SplitLimited(std::string_view bytes, const TableFile& file) {
+  Lines lines;
+  LineSplitter splitter = TableSplitter(file, lines);
+  splitter.Feed(bytes);
+  splitter.Finish();
+  return Checked(std::move(lines), splitter, file);
+}
+
+// The file read piece by piece: a file far over its limits costs no more
+// memory than one at them.
+std::expected<Lines, std::string> ReadLimited(const fs::path& path, const TableFile& file) {
+  Lines lines;
+  LineSplitter splitter = TableSplitter(file, lines);
+  if (auto read = FeedFile(path, splitter); !read) return std::unexpected(read.error());
+  return Checked(std::move(lines), splitter, file);
 }
 
 // Runners are linked to races by position alone, so a negative runner count,
@@ -66,17 +89,41 @@ std::string RunnerLinesRefusal(const std::vector<std::string>& races, size_t ent
 }
 
 struct CardLines {
-  std::vector<std::string> races, entries, horses;
+  Lines races, entries, horses;
 };
+
+}  // namespace
+
+// Where the lines of a data set's files come from: the files of a folder or
+// their bytes.
+struct CardSource {
+  std::function<bool(const TableFile&)> has;
+  std::function<std::expected<Lines, std::string>(const TableFile&)> lines;
+};
+
+namespace {
+
+CardSource FromBytes(const DataSetBytes& files) {
+  return {[&files](const TableFile& file) { return (files.*file.bytes).has_value(); },
+          [&files](const TableFile& file) { return SplitLimited(*(files.*file.bytes), file); }};
+}
+
+// Each file from the folder `locate` gives for its name.
+CardSource FromFolder(std::function<fs::path(const char*)> locate) {
+  return {[locate](const TableFile& file) { return Exists(locate(file.name)); },
+          [locate](const TableFile& file) { return ReadLimited(locate(file.name), file); }};
+}
 
 // The race card of a data set when its three files are present, nullopt when
 // one is missing, or why it is refused.
-std::expected<std::optional<CardLines>, std::string> ParseCard(const DataSetBytes& files) {
-  if (!files.raceHeaders || !files.entries || !files.horses) return std::nullopt;
+std::expected<std::optional<CardLines>, std::string> ParseCard(const CardSource& source) {
+  for (const TableFile* file : kCardFiles) {
+    if (!source.has(*file)) return std::nullopt;
+  }
   CardLines card;
   for (auto [file, target] : {std::pair{&kRaceHeaders, &card.races}, std::pair{&kEntries, &card.entries},
                               std::pair{&kHorses, &card.horses}}) {
-    auto lines = SplitLimited(*(files.*file->bytes), *file);
+    auto lines = source.lines(*file);
     if (!lines) return std::unexpected(lines.error());
     *target = std::move(*lines);
   }
@@ -84,26 +131,6 @@ std::expected<std::optional<CardLines>, std::string> ParseCard(const DataSetByte
     return std::unexpected(std::move(why));
   }
   return card;
-}
-
-// Reads the file into its place in `files`.
-std::expected<void, std::string> ReadInto(const fs::path& path, const TableFile& file, DataSetBytes& files) {
-  auto bytes = ReadFileBytes(path);
-  if (!bytes) return std::unexpected(bytes.error());
-  files.*file.bytes = std::move(*bytes);
-  return {};
-}
-
-// The three race-card files (each from `locate`) when all are there, else none of them.
-std::expected<void, std::string> ReadCardFiles(const std::function<fs::path(const char*)>& locate,
-                                               DataSetBytes& files) {
-  for (const TableFile* file : kCardFiles) {
-    if (!Exists(locate(file->name))) return {};
-  }
-  for (const TableFile* file : kCardFiles) {
-    if (auto read = ReadInto(locate(file->name), *file, files); !read) return read;
-  }
-  return {};
 }
 
 }  // namespace
@@ -114,22 +141,20 @@ std::string_view RaceCard::At(const std::vector<std::string>& lines, int i) {
 }
 
 LoadResult RaceCard::Load(const fs::path& folder) {
-  DataSetBytes files;
-  auto read = ReadCardFiles([&folder](const char* name) { return folder / name; }, files);
-  if (read && Exists(folder / kOddsFile)) read = ReadInto(folder / kOddsFile, kOdds, files);
-  if (!read) return {.loaded = false, .error = read.error()};
-  return Load(files);
+  return Load(FromFolder([&folder](const char* name) { return folder / name; }));
 }
 
-LoadResult RaceCard::Load(const DataSetBytes& files) {
+LoadResult RaceCard::Load(const DataSetBytes& files) { return Load(FromBytes(files)); }
+
+LoadResult RaceCard::Load(const CardSource& source) {
   LoadResult result;
-  auto card = ParseCard(files);
+  auto card = ParseCard(source);
   if (!card) {
     result.error = card.error();
     return result;
   }
-  if (files.odds) {
-    auto o = SplitLimited(*files.odds, kOdds);
+  if (source.has(kOdds)) {
+    auto o = source.lines(kOdds);
     if (!o) {
       result.error = o.error();
       return result;
@@ -153,17 +178,12 @@ std::string RaceCard::Refusal(const fs::path& incoming, const fs::path& folder) 
   for (const TableFile* file : {&kRaceHeaders, &kEntries, &kHorses, &kOdds}) {
     if (!Exists(incoming / file->name)) continue;
     cardFileComes = cardFileComes || file != &kOdds;
-    const auto bytes = ReadFileBytes(incoming / file->name);
-    if (!bytes) return bytes.error();
-    if (auto lines = SplitLimited(*bytes, *file); !lines) return lines.error();
+    if (auto lines = ReadLimited(incoming / file->name, *file); !lines) return lines.error();
   }
   // The card in place stays as it is unless a file of it comes in.
   if (!cardFileComes) return {};
-  DataSetBytes files;
-  const auto read =
-      ReadCardFiles([&](const char* name) { return Exists(incoming / name) ? incoming / name : folder / name; }, files);
-  if (!read) return read.error();
-  const auto card = ParseCard(files);
+  const auto card = ParseCard(
+      FromFolder([&](const char* name) { return Exists(incoming / name) ? incoming / name : folder / name; }));
   return card ? std::string() : card.error();
 }
 

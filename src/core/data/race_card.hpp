@@ -26,6 +26,8 @@ struct LoadResult {
   std::string error;    // for the user (UTF-8); non-empty when a file was refused or unreadable
 };
 
+struct CardSource;
+
 class RaceCard {
  public:
   static constexpr size_t kMaxRaces = 39;
@@ -66,6 +68,7 @@ class RaceCard {
   std::vector<std::string> MenuCaptions() const;
 
  private:
+  LoadResult Load(const CardSource& source);
   static std::string_view At(const std::vector<std::string>& lines, int i);
 
   std::vector<std::string> raceLines_, entryLines_, horseLines_, oddsLines_;

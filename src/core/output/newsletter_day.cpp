@@ -6,6 +6,8 @@ std::expected<NewsletterOutcome, std::string> WriteDayNewsletter(RaceSession& se
                                                                  const std::filesystem::path& folder,
                                                                  const DayRunHooks& hooks,
                                                                  const std::function<void(int percent)>& progress) {
+  const auto lock = session.LockFolder();
+  if (!lock) return std::unexpected(lock.error());
   NewsletterRun run;
   run.OutputFolder = folder;
   run.ProgramFolder = session.Folder().Root();

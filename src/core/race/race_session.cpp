@@ -13,10 +13,17 @@ Date SystemToday() { return Date(std::chrono::floor<std::chrono::days>(std::chro
 RaceSession::RaceSession(ProgramFolder folder, std::function<Date()> today)
     : folder_(std::move(folder)), today_(std::move(today)), formationPattern_(kTrioPattern) {}
 
-LoadResult RaceSession::LoadCard() { return card_.Load(folder_.Root()); }
+LoadResult RaceSession::LoadCard() {
+  const auto lock = LockFolder();
+  if (!lock) return {.loaded = false, .error = lock.error()};
+  if (auto finished = FinishInterruptedSwitch(folder_.Root()); !finished) {
+    return {.loaded = false, .error = finished.error()};
+  }
+  return card_.Load(folder_.Root());
+}
 
 ImportResult RaceSession::Import(const std::filesystem::path& archive, const ExtractionProgress& progress) {
-  return ImportArchive(archive, folder_, card_, progress);
+  return ImportArchive(archive, folder_, card_, progress, {.lockWait = lockWait_});
 }
 
 std::expected<void, std::string> RaceSession::ShowRace(int race) {
@@ -68,6 +75,8 @@ std::expected<RaceView, std::string> RaceSession::Compute(int race, int pattern,
 std::expected<void, std::string> RaceSession::RunDay(const DayRunHooks& hooks,
                                                      const std::function<void(const RaceView&)>& visit,
                                                      RaceDetail detail) {
+  const auto lock = LockFolder();
+  if (!lock) return std::unexpected(lock.error());
   const int total = card_.RaceCount();
   int pattern = formationPattern_;
   std::expected<void, std::string> result;

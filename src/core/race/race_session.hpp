@@ -4,6 +4,7 @@
 // its rows, the formation pattern carried from race to race, the sort and the
 // popularity mode — and the operations on it. The main window renders what
 // it holds and orvane-cli drives the same object; nothing here knows a widget.
+#include <chrono>
 #include <expected>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/data/archive_import.hpp"
+#include "core/data/folder_lock.hpp"
 #include "core/data/program_folder.hpp"
 #include "core/data/race_card.hpp"
 #include "core/race/grid_sort.hpp"
@@ -40,7 +42,13 @@ class RaceSession {
   const RaceCard& Card() const { return card_; }
   int RaceCount() const { return card_.RaceCount(); }
 
-  // Reads the race card of the program folder; the race on screen stays.
+  // How long the program folder's users wait for another run to leave it.
+  void SetLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
+  // The program folder's lock, which every batch run over the races holds.
+  std::expected<FolderLock, std::string> LockFolder() const { return FolderLock::Acquire(folder_.Root(), lockWait_); }
+
+  // Reads the race card of the program folder, under its lock, after
+  // finishing what an interrupted import left; the race on screen stays.
   LoadResult LoadCard();
   // Imports a data archive into the program folder and loads its race card.
   ImportResult Import(const std::filesystem::path& archive, const ExtractionProgress& progress = {});
@@ -86,7 +94,7 @@ class RaceSession {
   // race on screen left), handed to `visit`. Afterwards the race that was on
   // screen is computed and shown again, with its pattern as before. A race
   // that cannot be computed ends the run with its message. `detail` says how
-  // much of each race `visit` needs.
+  // much of each race `visit` needs. The run holds the program folder's lock.
   std::expected<void, std::string> RunDay(const DayRunHooks& hooks, const std::function<void(const RaceView&)>& visit,
                                           RaceDetail detail = RaceDetail::Screen);
 
@@ -102,6 +110,7 @@ class RaceSession {
   int formationPattern_;
   SortType sort_ = SortType::HorseNumber;
   bool userOddsMode_ = false;
+  std::chrono::milliseconds lockWait_ = kFolderLockWait;
 };
 
 }  // namespace orvane

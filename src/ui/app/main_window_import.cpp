@@ -4,6 +4,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QStatusBar>
 
 #include "ui/app/main_window.hpp"
 #include "ui/base/desktop.hpp"
@@ -21,9 +22,14 @@ void TfrmOrvane::ImportArchive(const QString& path) {
   const ImportResult result = session_.Import(PathFromQString(path), progress);
   gauData_->setValue(0);
   if (!result.message.empty()) TheDesktop().Inform(this, QString::fromStdString(result.message));
-  if (!result.loaded) return;
-  RefreshRaceMenu();
-  ShowRace(0);
+  if (result.loaded) {
+    RefreshRaceMenu();
+    ShowRace(0);
+  }
+  // After the race: its own notice in the status bar would replace this one.
+  if (const std::string skipped = SkippedMembersText(result); !skipped.empty()) {
+    statusBar()->showMessage(QString::fromStdString(skipped));
+  }
 }
 
 void TfrmOrvane::dragEnterEvent(QDragEnterEvent* event) {

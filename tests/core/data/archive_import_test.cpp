@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +12,7 @@
 #include "core/data/cp932.hpp"
 #include "core/data/line_reader.hpp"
 #include "core/data/record.hpp"
+#include "support/foreign_folder_lock.hpp"
 #include "support/temp_folder.hpp"
 
 namespace orvane {
@@ -51,6 +54,9 @@ class ArchiveImportTest : public ::testing::Test {
 
   ImportResult Import(const fs::path& archive, const ExtractionProgress& progress = {}) {
     return ImportArchive(archive, ProgramFolder(Program()), card_, progress);
+  }
+  ImportResult ImportWith(const fs::path& archive, const ImportOptions& options) {
+    return ImportArchive(archive, ProgramFolder(Program()), card_, {}, options);
   }
 
   // Imports an archive that must load (its companion copied beside it when named).
@@ -230,18 +236,21 @@ TEST_F(ArchiveImportTest, ExtractionErrorsChangeNothing) {
     std::vector<std::pair<const char*, const char*>> copies;  // fixture, name; the first is imported
     std::vector<std::string> lines;                           // what each error line names
   };
+  // The archive library's own words are English; the user reads these.
+  const std::string kDamaged = "データが壊れているか、途中で切れています";
   const Case cases[] = {
-      {"member named ../escape.kd2", {{"escape.lzh", "hb260607.lzh"}}, {"1 : ../escape.kd2: "}},
-      {"truncated archive", {{"truncated.lzh", "hb260607.lzh"}}, {"rvx_uma.kd2: "}},
+      {"member named ../escape.kd2", {{"escape.lzh", "hb260607.lzh"}}, {"1 : hb260607.lzh: ../escape.kd2: "}},
+      {"truncated archive", {{"truncated.lzh", "hb260607.lzh"}}, {"hb260607.lzh: rvx_uma.kd2: " + kDamaged}},
       {"links, folders and paths",
        {{"unsafe_kinds.lzh", "hb260607.lzh"}},
-       {"1 : sub/rvx_den1.kd2: ", "1 : /tmp/orvane-absolute.kd2: ", "1 : rvx_link.kd2: ", "1 : rvx_folder/: "}},
+       {"1 : hb260607.lzh: sub/rvx_den1.kd2: ", "1 : hb260607.lzh: /tmp/orvane-absolute.kd2: ",
+        "1 : hb260607.lzh: rvx_link.kd2: ", "1 : hb260607.lzh: rvx_folder/: "}},
       {"sound archive with a truncated companion",
        {{"hb260607.lzh", "hb260607.lzh"}, {"truncated.lzh", "j260607.lzh"}},
-       {"rvx_uma.kd2: "}},
+       {"j260607.lzh: rvx_uma.kd2: " + kDamaged}},
       {"two errors, one from each archive",
        {{"escape.lzh", "hb260607.lzh"}, {"truncated.lzh", "j260607.lzh"}},
-       {"1 : ../escape.kd2: ", "rvx_uma.kd2: "}},
+       {"1 : hb260607.lzh: ../escape.kd2: ", "j260607.lzh: rvx_uma.kd2: " + kDamaged}},
   };
   ImportCard("hb260531.lzh", "j260531.lzh");
   const FolderSnapshot before = Snapshot(Program());
@@ -268,7 +277,7 @@ TEST_F(ArchiveImportTest, ExtractionErrorsChangeNothing) {
     }
     ASSERT_EQ(lines.size(), c.lines.size()) << result.message;
     for (size_t i = 0; i < lines.size(); ++i) {
-      EXPECT_THAT(lines[i], MatchesRegex("-?[0-9]+ : .+"));
+      EXPECT_THAT(lines[i], MatchesRegex("[1-9][0-9]* : .+"));
       EXPECT_THAT(lines[i], HasSubstr(c.lines[i]));
     }
 
@@ -313,10 +322,28 @@ TEST_F(ArchiveImportTest, ASetTheRaceCardRefusesLeavesTheFilesInPlace) {
   }
 }
 
-// A staged file cannot take the place of a folder. Such a member is refused
-// before any file moves, so the horse records beside it never join the race
-// headers and entries in place.
-TEST_F(ArchiveImportTest, MembersNamedLikeFoldersOfTheProgramFolderChangeNothing) {
+// Only the files of a data set reach the program folder: the program's own
+// files (the billing log, the settings file, the programs), and anything
+// else an archive brings, are skipped and named.
+TEST_F(ArchiveImportTest, PlacesOnlyTheDataSetAndNamesTheSkippedMembers) {
+  std::ofstream(Program() / "kakin.log") << "the real billing log\r\n";
+
+  const ImportResult result = Import(Copy("foreign_members.lzh", "hb260607.lzh"));
+
+  ASSERT_TRUE(result.loaded) << result.message;
+  EXPECT_EQ(result.message, "");
+  EXPECT_THAT(result.skipped, ElementsAre("kakin.log", "settei.txt", "orvane-cli", "qt.conf", "rvx_ods2.kd3"));
+  EXPECT_EQ(SkippedMembersText(result),
+            "データ以外のファイルは展開しませんでした: kakin.log, settei.txt, orvane-cli, qt.conf, rvx_ods2.kd3");
+  EXPECT_THAT(FileNames(), ElementsAre("kakin.log", "rvx_den1.kd2", "rvx_den2.kd2", "rvx_uma.kd2"));
+  EXPECT_EQ(*ReadFileBytes(Program() / "kakin.log"), "the real billing log\r\n");
+  EXPECT_EQ(card_.RaceCount(), 2);
+  EXPECT_THAT(Snapshot(Parent()), ElementsAre(::testing::Key("program")));
+}
+
+// Members named like the folders of the program folder, or like another
+// member's temporary file, are no data: skipped, and the folders stay.
+TEST_F(ArchiveImportTest, MembersNamedLikeFoldersOrTemporaryFilesAreSkipped) {
   struct Case {
     const char* fixture;
     const char* member;
@@ -325,46 +352,40 @@ TEST_F(ArchiveImportTest, MembersNamedLikeFoldersOfTheProgramFolderChangeNothing
       {"named_data.lzh", "Data"},
       {"named_userodds.lzh", "UserOdds"},
       {"named_staging.lzh", ".orvane-import"},  // the folder the import stages its files in
+      {"part_names.lzh", "rvx_uma.kd2.part"},
   };
   ImportCard("hb260531.lzh", "j260531.lzh");
   fs::create_directories(Program() / "Data");
   std::ofstream(Program() / "Data" / "04S1600.dat") << "parameters\r\n";
-  const FolderSnapshot before = Snapshot(Program());
 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fixture);
     const ImportResult result = Import(Copy(c.fixture, "hb260601.lzh"));
 
-    EXPECT_FALSE(result.loaded);
-    EXPECT_THAT(result.message, ::testing::StartsWith(kErrorHead));
-    EXPECT_THAT(result.message, HasSubstr(std::string(" : ") + c.member + ": "));
-    EXPECT_EQ(Snapshot(Program()), before);
-    EXPECT_EQ(card_.RaceCount(), 3);
+    EXPECT_EQ(result.message, "");
+    EXPECT_THAT(result.skipped, ElementsAre(c.member));
+    EXPECT_TRUE(fs::is_directory(Program() / "Data"));
+    EXPECT_EQ(*ReadFileBytes(Program() / "Data" / "04S1600.dat"), "parameters\r\n");
+    EXPECT_FALSE(fs::exists(Program() / "UserOdds"));
+    EXPECT_FALSE(fs::exists(Program() / kImportStagingFolderName));
+    EXPECT_FALSE(fs::exists(Program() / "rvx_uma.kd2.part"));
   }
+  EXPECT_EQ(ToUtf8(TrimmedField(card_.HorseLine(0), 8, 30)), "サンプルハヤテ");  // part_names.lzh's own horses
+}
 
+// A staged file cannot take the place of a folder: refused before any file
+// moves, so the race headers and entries beside it never join the set in place.
+TEST_F(ArchiveImportTest, AFolderInTheWayOfADataFileChangesNothing) {
+  ImportCard("hb260531.lzh", "j260531.lzh");
   fs::remove(Program() / "rvx_uma.kd2");
   fs::create_directory(Program() / "rvx_uma.kd2");
   const FolderSnapshot withFolder = Snapshot(Program());
+
   const ImportResult result = Import(Copy("hb260607.lzh"));
+
   EXPECT_FALSE(result.loaded);
   EXPECT_THAT(result.message, HasSubstr(" : rvx_uma.kd2: "));
   EXPECT_EQ(Snapshot(Program()), withFolder);
-}
-
-// A member X.part before a member X: X is written to a temporary file of
-// another name, so X.part stays as extracted.
-TEST_F(ArchiveImportTest, AMemberNamedLikeAnothersTemporaryFileIsKept) {
-  ImportCard("hb260607.lzh");
-  const std::string horses = *ReadFileBytes(Program() / "rvx_uma.kd2");
-  fs::remove_all(Program());
-  fs::create_directories(Program());
-
-  ImportCard("part_names.lzh");
-
-  EXPECT_THAT(FileNames(), ElementsAre("rvx_den1.kd2", "rvx_den2.kd2", "rvx_uma.kd2", "rvx_uma.kd2.part"));
-  EXPECT_EQ(*ReadFileBytes(Program() / "rvx_uma.kd2.part"), "a member of its own\r\n");
-  EXPECT_EQ(*ReadFileBytes(Program() / "rvx_uma.kd2"), horses);
-  EXPECT_EQ(card_.RaceCount(), 2);
 }
 
 TEST_F(ArchiveImportTest, DamagedBytesGiveAnErrorNeverACrash) {
@@ -391,6 +412,130 @@ TEST_F(ArchiveImportTest, DamagedBytesGiveAnErrorNeverACrash) {
     EXPECT_EQ(Snapshot(Program()), before);
     EXPECT_EQ(card_.RaceCount(), 3);
   }
+}
+
+// The limits count what comes out of the archive, not what its headers
+// declare, and stop the extraction at once; a refused archive leaves nothing
+// behind.
+TEST_F(ArchiveImportTest, ArchivesPastTheirLimitsAreRefusedWhileExtracting) {
+  struct Case {
+    const char* what;
+    const char* fixture;
+    ArchiveLimits limits;
+    const char* line;  // the error line after its code
+  };
+  const Case cases[] = {
+      {"a member too large",
+       "hb260531.lzh",
+       {.memberBytes = 4096},
+       "hb260531.lzh: rvx_den2.kd2: 展開後の大きさが上限の 4096 バイトを超えるため展開しません"},
+      {"a member larger than its header declares",
+       "lying_size.lzh",
+       {.memberBytes = 1000},
+       "lying_size.lzh: rvx_uma.kd2: 展開後の大きさが上限の 1000 バイトを超えるため展開しません"},
+      {"members too large together",
+       "hb260531.lzh",
+       {.archiveBytes = 5000},
+       "hb260531.lzh: 展開後の大きさの合計が上限の 5000 バイトを超えるため展開しません"},
+      {"too many members",
+       "hb260531.lzh",
+       {.members = 2},
+       "hb260531.lzh: ファイルの数が上限の 2 個を超えるため展開しません"},
+  };
+  ImportCard("hb260607.lzh");
+  const FolderSnapshot before = Snapshot(Program());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ImportResult result = ImportWith(Copy(c.fixture), {.limits = c.limits});
+
+    EXPECT_FALSE(result.loaded);
+    EXPECT_THAT(result.message, HasSubstr(std::string(kErrorHead) + "\r\n"));
+    EXPECT_THAT(result.message, MatchesRegex(std::string(".*[1-9][0-9]* : ") + c.line + "\r\n\r\n.*"));
+    EXPECT_EQ(Snapshot(Program()), before);
+    EXPECT_THAT(Snapshot(Parent()), ElementsAre(::testing::Key("program")));
+    EXPECT_EQ(card_.RaceCount(), 2);
+  }
+  // Each archive has its own limits: the card and its companion together pass the total of one.
+  Copy("j260531.lzh");
+  const ImportResult both = ImportWith(Copy("hb260531.lzh"), {.limits = {.archiveBytes = 50000}});
+  EXPECT_TRUE(both.loaded) << both.message;
+}
+
+// Another run holds the program folder: the import says so and changes
+// nothing. The lock counts within a process, so a command that holds it for
+// its whole run can still import.
+TEST_F(ArchiveImportTest, AnImportWaitsForNoOtherRunAndChangesNothing) {
+  ImportCard("hb260531.lzh", "j260531.lzh");
+  const FolderSnapshot before = Snapshot(Program());
+  {
+    const test::ForeignFolderLock other(Program());
+    ASSERT_TRUE(other.Held());
+    const ImportResult result = ImportWith(Copy("hb260607.lzh"), {.lockWait = std::chrono::milliseconds(0)});
+    EXPECT_FALSE(result.loaded);
+    EXPECT_THAT(result.message, HasSubstr("は別の Orvane が使用中です"));
+    EXPECT_THAT(result.message, HasSubstr(Program().string()));
+    EXPECT_EQ(Snapshot(Program()), before);
+    EXPECT_EQ(card_.RaceCount(), 3);
+  }
+  const auto held = FolderLock::Acquire(Program(), std::chrono::milliseconds(0));
+  ASSERT_TRUE(held.has_value());
+  EXPECT_TRUE(Import(Downloads() / "hb260607.lzh").loaded);
+  EXPECT_FALSE(test::ForeignFolderLock(Program()).Held());
+}
+
+// The switch of a new set killed after each of its steps (the hook ends the
+// process there): the next load finds the old set whole or the new one
+// whole, and nothing of the import is left.
+TEST_F(ArchiveImportTest, AKilledSwitchIsFinishedOrUndoneBeforeTheNextLoad) {
+  ImportCard("hb260531.lzh", "j260531.lzh");
+  const FolderSnapshot oldSet = Snapshot(Program());
+  std::vector<int> steps;
+  ASSERT_TRUE(ImportWith(Copy("hb260607.lzh"), {.afterSwitchStep = [&](int step) { steps.push_back(step); }}).loaded);
+  const FolderSnapshot newSet = Snapshot(Program());
+  // Staged, committed, three files moved, the commit mark removed.
+  ASSERT_THAT(steps, ElementsAre(0, 1, 2, 3, 4, 5));
+
+  for (const int killedAfter : steps) {
+    SCOPED_TRACE(killedAfter);
+    fs::remove_all(Program());
+    fs::create_directories(Program());
+    ImportCard("hb260531.lzh", "j260531.lzh");
+    fs::remove(Downloads() / "j260531.lzh");
+    const auto kill = [killedAfter](int step) {
+      if (step == killedAfter) std::_Exit(0);
+    };
+    EXPECT_EXIT(
+        {
+          ImportWith(Downloads() / "hb260607.lzh", {.afterSwitchStep = kill});
+          std::_Exit(1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(fs::exists(Program() / kImportStagingFolderName));
+
+    // What every load and import does first.
+    ASSERT_TRUE(FinishInterruptedSwitch(Program()).has_value());
+    RaceCard next;
+    const LoadResult load = next.Load(Program());
+
+    EXPECT_TRUE(load.loaded) << load.error;
+    EXPECT_EQ(Snapshot(Program()), killedAfter == 0 ? oldSet : newSet);
+    EXPECT_EQ(next.RaceCount(), killedAfter == 0 ? 3 : 2);
+  }
+}
+
+// A staging folder a killed run left (a half-extracted member, no commit) is
+// dropped by the next import, which then runs as usual.
+TEST_F(ArchiveImportTest, TheNextImportDropsWhatAKilledExtractionLeft) {
+  ImportCard("hb260531.lzh", "j260531.lzh");
+  fs::create_directories(Program() / kImportStagingFolderName);
+  std::ofstream(Program() / kImportStagingFolderName / "rvx_uma.kd2.part") << "half a member";
+  std::ofstream(Program() / kImportStagingFolderName / "rvx_den1.kd2") << "a staged file\r\n";
+
+  ImportCard("j260531_late.lzh");
+
+  EXPECT_THAT(FileNames(), ElementsAre("rvx_den1.kd2", "rvx_den2.kd2", "rvx_ods.kd2", "rvx_uma.kd2"));
+  EXPECT_EQ(card_.RaceCount(), 3);
+  EXPECT_EQ(WinOdds(0), "00041");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/data/input_limits.hpp"
 #include "core/data/line_reader.hpp"
 #include "core/data/record.hpp"
 #include "support/record_line.hpp"
@@ -148,6 +149,35 @@ TEST_F(RewriteAsKd2Test, SplitsLinesAtEveryKindOfLineEnd) {
 TEST_F(RewriteAsKd2Test, OtherNamesGiveAnEmptyFile) {
   EXPECT_TRUE(Convert("rvx_other.kd3", "a line\r\n").empty());
   EXPECT_EQ(fs::file_size(dir_ / "rvx_other.kd2"), 0u);
+}
+
+// Read piece by piece and cut off at the capacity of the table its ".kd2"
+// file fills: a ".kd3" bomb costs neither memory nor disk, the ".kd3" file
+// stays and no ".kd2" file is written.
+TEST_F(RewriteAsKd2Test, RefusesFilesPastTheLineLimits) {
+  struct Case {
+    const char* file;
+    std::string kd3;
+    const char* reason;
+  };
+  std::string entries;
+  for (int k = 0; k < 1001; ++k) entries += "entry\n";
+  const Case cases[] = {
+      {"rvx_den1.kd3", std::string(8 << 20, '\r'), "レースが多すぎます (40 行以上、上限 39 行)"},
+      {"rvx_den2.kd3", entries, "出走馬が多すぎます (1001 行以上、上限 1000 行)"},
+      {"rvx_ods.kd3", std::string(kMaxRecordLineBytes + 1, 'x'), "1 行目が長すぎます (上限 65536 バイト)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ofstream(dir_ / c.file, std::ios::binary) << c.kd3;
+
+    const auto done = RewriteAsKd2(dir_ / c.file);
+
+    ASSERT_FALSE(done.has_value());
+    EXPECT_EQ(done.error(), std::string(c.file) + ": " + c.reason + "。このデータは読み込めません。");
+    EXPECT_EQ(fs::file_size(dir_ / c.file), c.kd3.size());
+    EXPECT_FALSE(fs::exists(fs::path(dir_ / c.file).replace_extension(".kd2")));
+  }
 }
 
 TEST_F(RewriteAsKd2Test, KeepsTheKd3FileWhenTheKd2FileCannotBeWritten) {

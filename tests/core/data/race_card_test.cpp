@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "core/data/cp932.hpp"
+#include "core/data/input_limits.hpp"
+#include "core/data/line_reader.hpp"
 #include "support/record_builders.hpp"
 #include "support/record_line.hpp"
 #include "support/temp_folder.hpp"
@@ -179,6 +181,43 @@ TEST_P(RaceCardCapacityTest, OversizedSetIsRefusedAndNothingChanges) {
 INSTANTIATE_TEST_SUITE_P(Limits, RaceCardCapacityTest,
                          ::testing::Values(CapacityCase{kRaceHeaderFile, 40}, CapacityCase{kEntryFile, 1001},
                                            CapacityCase{kHorseFile, 1001}, CapacityCase{kOddsFile, 41}));
+
+// The files are read piece by piece and refused at the first line past a
+// limit, from a folder and from bytes alike: a file of endless line ends or
+// one endless line costs no more memory than a full table.
+TEST_F(RaceCardTest, RefusesFilesPastTheLineLimitsWhileReading) {
+  struct Case {
+    const char* file;
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {kRaceHeaderFile, std::string(8 << 20, '\n'), "レースが多すぎます (40 行以上、上限 39 行)"},
+      {kOddsFile, std::string(8 << 20, '\n'), "オッズが多すぎます (41 行以上、上限 40 行)"},
+      {kHorseFile, "horse0\r\n" + std::string(kMaxRecordLineBytes + 1, 'x') + "\r\n",
+       "2 行目が長すぎます (上限 65536 バイト)"},
+      {kEntryFile, std::string(8 << 20, 'x'), "1 行目が長すぎます (上限 65536 バイト)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    WriteDay({1, 1});
+    ASSERT_TRUE(card_.Load(dir_).loaded);
+    std::ofstream(dir_ / c.file, std::ios::binary) << c.bytes;
+    DataSetBytes files;
+    files.raceHeaders = ReadFileBytes(dir_ / kRaceHeaderFile).value();
+    files.entries = ReadFileBytes(dir_ / kEntryFile).value();
+    files.horses = ReadFileBytes(dir_ / kHorseFile).value();
+    files.odds = ReadFileBytes(dir_ / kOddsFile).value();
+
+    for (const LoadResult& result : {card_.Load(dir_), card_.Load(files)}) {
+      EXPECT_FALSE(result.loaded);
+      EXPECT_EQ(result.error, std::string(c.file) + ": " + c.reason + "。このデータは読み込めません。");
+    }
+    EXPECT_EQ(card_.RaceCount(), 2);
+    EXPECT_EQ(card_.HorseLine(1), "horse1");
+    EXPECT_EQ(card_.OddsFor(1).substr(22), "odds1");
+  }
+}
 
 // Special registrations list more horses than a race can start: up to the
 // 99 that the count's two digits hold.

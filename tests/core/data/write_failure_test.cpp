@@ -36,12 +36,15 @@ std::string Import(const fs::path& folder, const char* archive) {
 }
 
 // An earlier data set in the folder, then a failing import of an archive
-// whose members end in `extension`. A full disk fails every member.
-FailingWrite ImportOver(const char* name, const char* archive, const std::string& extension) {
+// and its companion whose members end in `extension`. A full disk fails
+// every member.
+FailingWrite ImportOver(const char* name, const char* archive, const std::string& companion,
+                        const std::string& extension) {
   std::string tooLarge;
-  for (const char* member : {"rvx_den1", "rvx_den2", "rvx_uma", "rvx_ods"}) {
-    tooLarge += "27 : " + std::string(member) + extension + ": File too large\r\n";
+  for (const char* member : {"rvx_den1", "rvx_den2", "rvx_uma"}) {
+    tooLarge += "27 : " + std::string(archive) + ": " + member + extension + ": File too large\r\n";
   }
+  tooLarge += "27 : " + companion + ": rvx_ods" + extension + ": File too large\r\n";
   return {name, [](const fs::path& folder) { ASSERT_EQ(Import(folder, "hb260607.lzh"), ""); },
           [archive](const fs::path& folder) { return Import(folder, archive); },
           kExtractionError + "13 : {folder}/.orvane-import: Permission denied\r\n" + kContactUs,
@@ -59,8 +62,8 @@ const FailingWrite kWriters[] = {
      },
      [](const fs::path& folder) { return MessageOf(RewriteAsKd2(folder / "rvx_den1.kd3")); },
      "ファイルを作成できません: {folder}/rvx_den1.kd2", "ファイルを書き込めません: {folder}/rvx_den1.kd2"},
-    ImportOver("ImportedDataSet", "hb260531.lzh", ".kd2"),
-    ImportOver("ImportedKd3DataSet", "kd3_hb260531.lzh", ".kd3"),
+    ImportOver("ImportedDataSet", "hb260531.lzh", "j260531.lzh", ".kd2"),
+    ImportOver("ImportedKd3DataSet", "kd3_hb260531.lzh", "kd3_jb260531.lzh", ".kd3"),
 };
 
 class DataWriteFailureTest : public ::testing::TestWithParam<test::FailingWriteParam> {};

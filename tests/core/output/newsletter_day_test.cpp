@@ -6,6 +6,7 @@
 
 #include "core/bets/formation.hpp"
 #include "core/data/line_reader.hpp"
+#include "support/foreign_folder_lock.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_race_day.hpp"
 
@@ -82,6 +83,21 @@ TEST_F(NewsletterDayTest, AnAbortStillWritesThePagesAndRestoresTheRace) {
   EXPECT_EQ(gauge, std::vector<int>{33});
   EXPECT_EQ(session.CurrentRace(), 2);
   EXPECT_EQ(session.FormationPattern(), kFormationA);
+}
+
+// Like every batch run over the races, the pages wait for no other run that
+// holds the program folder.
+TEST_F(NewsletterDayTest, NoPageIsWrittenWhileAnotherRunHoldsTheProgramFolder) {
+  RaceSession session = Loaded();
+  session.SetLockWait(std::chrono::milliseconds(0));
+  const test::ForeignFolderLock other(root_);
+  ASSERT_TRUE(other.Held());
+
+  const auto outcome = WriteDayNewsletter(session, root_ / "day");
+
+  ASSERT_FALSE(outcome.has_value());
+  EXPECT_NE(outcome.error().find("は別の Orvane が使用中です"), std::string::npos) << outcome.error();
+  EXPECT_TRUE(fs::is_empty(root_ / "day"));
 }
 
 }  // namespace

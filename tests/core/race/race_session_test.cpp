@@ -14,6 +14,7 @@
 #include "core/data/line_reader.hpp"
 #include "core/engine/popularity.hpp"
 #include "core/race/grid_cells.hpp"
+#include "support/foreign_folder_lock.hpp"
 #include "support/record_builders.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_race_day.hpp"
@@ -324,6 +325,42 @@ TEST_F(RaceSessionTest, ABatchRunWithoutARaceOnScreenLeavesNoneOnScreen) {
   EXPECT_EQ(session_.CurrentRace(), -1);
   EXPECT_FALSE(session_.Race());
   EXPECT_TRUE(notices.empty());
+}
+
+// While another run holds the program folder, neither a load nor a batch
+// run starts: each says the folder is in use and the race card stays.
+TEST_F(RaceSessionTest, LoadsAndBatchRunsWaitForNoOtherRun) {
+  Show(0);
+  const test::ForeignFolderLock other(root_);
+  ASSERT_TRUE(other.Held());
+  session_.SetLockWait(std::chrono::milliseconds(0));
+
+  const LoadResult load = session_.LoadCard();
+  bool visited = false;
+  const auto run = session_.RunDay({}, [&](const RaceView&) { visited = true; });
+
+  EXPECT_FALSE(load.loaded);
+  EXPECT_THAT(load.error, ::testing::HasSubstr("は別の Orvane が使用中です"));
+  ASSERT_FALSE(run.has_value());
+  EXPECT_EQ(run.error(), load.error);
+  EXPECT_FALSE(visited);
+  EXPECT_EQ(session_.RaceCount(), 3);
+  EXPECT_EQ(session_.CurrentRace(), 0);
+}
+
+// A switch that a killed import had committed is finished before the load.
+TEST_F(RaceSessionTest, ALoadFinishesTheSwitchAKilledImportCommitted) {
+  const fs::path staging = root_ / kImportStagingFolderName;
+  fs::create_directories(staging);
+  std::ofstream(staging / kOddsFile) << "odds of another day\r\n";
+  std::ofstream(staging / kSwitchCommitMarkName) << "commit\r\n";
+
+  const LoadResult load = session_.LoadCard();
+
+  EXPECT_TRUE(load.loaded) << load.error;
+  EXPECT_FALSE(fs::exists(staging));
+  EXPECT_EQ(ReadFileBytes(root_ / kOddsFile).value(), "odds of another day\r\n");
+  EXPECT_EQ(session_.Card().OddsFor(0), "");
 }
 
 }  // namespace
