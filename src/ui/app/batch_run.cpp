@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <cmath>
 
+#include "ui/app/export_report.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/base/desktop.hpp"
 #include "ui/bets/bet_details_window.hpp"
@@ -62,7 +63,13 @@ void BatchRun::SetGauge(int percent) {
   if (TfrmProgress* progress = TfrmProgress::Instance()) progress->Gauge()->setValue(percent);
 }
 
+QString BatchRun::Report(const QString& what, const QString& where) const {
+  return aborted_ ? StoppedRunReport(what, where, done_, total_) : WrittenReport(what, where);
+}
+
 bool BatchRun::Continue(int done, int total) {
+  done_ = done;
+  total_ = total;
   SetGauge(static_cast<int>(std::lround(done * 100.0 / total)));
   QApplication::processEvents();
   aborted_ = window_.AbortRequested();

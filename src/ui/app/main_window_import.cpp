@@ -1,5 +1,7 @@
-// TfrmOrvane: data archives from the open dialog, a drop and the command line.
+// TfrmOrvane: data archives from the open dialog, a drop, the command line
+// and a second start.
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -18,12 +20,23 @@ void TfrmOrvane::ImportArchive(const QString& path) {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
   progress.onEnd = [this] { gauData_->setValue(0); };
+  gauData_->show();
   const ImportResult result = session_.Import(PathFromQString(path), progress);
   gauData_->setValue(0);
+  gauData_->hide();
   if (!result.message.empty()) TheDesktop().Inform(this, QString::fromStdString(result.message));
   if (!result.loaded) return;
   RefreshRaceMenu();
-  ShowRace(0);
+  ShowFirstRace();
+}
+
+void TfrmOrvane::TakeDroppedFile(const QString& path) {
+  // Only the extension ".lzh" exactly: the data service names its archives so.
+  if (path.endsWith(QStringLiteral(".lzh"), Qt::CaseSensitive)) {
+    ImportArchive(path);
+    return;
+  }
+  Refuse(QStringLiteral("RVXデータ（拡張子 .lzh）ではないため読み込みません: ") + QDir::toNativeSeparators(path));
 }
 
 void TfrmOrvane::dragEnterEvent(QDragEnterEvent* event) {
@@ -31,12 +44,14 @@ void TfrmOrvane::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TfrmOrvane::dropEvent(QDropEvent* event) {
-  // Only the first file counts, and only with the extension ".lzh" exactly.
+  // Only the first file counts.
   const QList<QUrl> urls = event->mimeData()->urls();
   event->acceptProposedAction();
-  if (urls.isEmpty() || !urls.first().isLocalFile()) return;
-  const QString file = urls.first().toLocalFile();
-  if (file.endsWith(QStringLiteral(".lzh"), Qt::CaseSensitive)) ImportArchive(file);
+  if (urls.isEmpty() || !urls.first().isLocalFile()) {
+    Refuse(QStringLiteral("ファイル以外はドロップできません"));
+    return;
+  }
+  TakeDroppedFile(urls.first().toLocalFile());
 }
 
 }  // namespace orvane::ui

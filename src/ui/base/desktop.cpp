@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 
 namespace orvane::ui {
 namespace {
@@ -70,6 +71,11 @@ class RealDesktop final : public Desktop {
       Inform(QApplication::activeWindow(),
              QStringLiteral("ブラウザで開けませんでした:\n") + url.toDisplayString(QUrl::PreferLocalFile));
     }
+  }
+
+  QRect AvailableArea(const QWidget* window) override {
+    const QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   }
 };
 
