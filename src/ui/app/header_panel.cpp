@@ -59,6 +59,10 @@ HeaderPanel::HeaderPanel(QWidget* parent) : QWidget(parent), betPanel_(this) {
   overflow_->setText(QStringLiteral("»"));
   overflow_->setToolTip(QStringLiteral("その他のコマンド"));
   overflow_->setAutoRaise(true);
+  // On the dark banner, as bright as the buttons' pictures; no arrow of its own.
+  overflow_->setStyleSheet(QStringLiteral(
+      "QToolButton { color: white; font-weight: bold; font-size: 16px; }"
+      "QToolButton::menu-indicator { image: none; }"));
   overflow_->setPopupMode(QToolButton::InstantPopup);
   overflow_->setMenu(new QMenu(overflow_));
   connect(overflow_->menu(), &QMenu::aboutToShow, this, &HeaderPanel::FillOverflowMenu);
@@ -84,7 +88,8 @@ void HeaderPanel::FillOverflowMenu() {
   menu->clear();
   for (ImageButton* button : buttons_) {
     if (!button->isHidden()) continue;
-    QAction* item = menu->addAction(QIcon(button->PictureOf(ImageButton::Picture::Normal)), button->toolTip());
+    // The hint names the command and its key; the pictures are drawn for the dark banner.
+    QAction* item = menu->addAction(button->toolTip());
     item->setObjectName(button->objectName());
     connect(item, &QAction::triggered, button, &QAbstractButton::click);
   }

@@ -17,18 +17,6 @@ void ImageButton::SetPictures(const QPixmap& normal, const QPixmap& hover, const
   Show(Picture::Normal);
 }
 
-const QPixmap& ImageButton::PictureOf(Picture picture) const {
-  switch (picture) {
-    case Picture::Hover:
-      return hover_;
-    case Picture::Pressed:
-      return pressed_;
-    case Picture::Normal:
-      break;
-  }
-  return normal_;
-}
-
 QSize ImageButton::sizeHint() const { return normal_.deviceIndependentSize().toSize(); }
 
 void ImageButton::paintEvent(QPaintEvent*) {

@@ -20,7 +20,6 @@ class ImageButton : public QAbstractButton {
   // Shows one of the pictures until the pointer or the mouse button changes it.
   void Show(Picture picture);
   Picture Shown() const { return shown_; }
-  const QPixmap& PictureOf(Picture picture) const;
 
   QSize sizeHint() const override;
 
