@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     qWarning("Orvane: no runtime folder of this user's own; running without the single-instance guard");
   }
   SingleInstance instance(name);
-  const QString file = startup.arguments.isEmpty() ? QString() : QFileInfo(startup.arguments.first()).absoluteFilePath();
+  const QString file =
+      startup.arguments.isEmpty() ? QString() : QFileInfo(startup.arguments.first()).absoluteFilePath();
   if (!instance.Claim(file)) return 0;
 
   const auto window = OpenWindows(app, std::move(startup));

@@ -74,8 +74,9 @@ TEST_F(ImportTest, OnlyTheFirstDroppedFileCountsAndOnlyWithTheExtensionLzhExactl
   EXPECT_TRUE(Desktop().messages.isEmpty());
   // Not a word in a box, but a beep and the reason for each file not taken.
   EXPECT_EQ(Desktop().beeps, 3);
-  EXPECT_EQ(window.statusBar()->currentMessage(),
-            QStringLiteral("RVXデータ（拡張子 .lzh）ではないため読み込みません: ") + Archive("hb260531.lzh", "notes.txt"));
+  EXPECT_EQ(
+      window.statusBar()->currentMessage(),
+      QStringLiteral("RVXデータ（拡張子 .lzh）ではないため読み込みません: ") + Archive("hb260531.lzh", "notes.txt"));
 }
 
 TEST_F(ImportTest, AFileHandedOverByASecondStartIsImportedAsADropWouldBe) {

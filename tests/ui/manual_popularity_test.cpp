@@ -283,8 +283,8 @@ TEST_F(ManualPopularityTest, ARaceWithoutRanksSaysWhereTheBetsWouldBeHowToGetThe
   EXPECT_EQ(panel.Hint()->text(), QStringLiteral("人気を入力すると印と買い目が表示されます"));
   EXPECT_TRUE(window.UserOddsPanel().isVisible());
   EXPECT_EQ(window.UserOddsPanel().text(), QStringLiteral("人気手入力モード"));
-  EXPECT_GE(window.UserOddsPanel().width(), window.UserOddsPanel().fontMetrics().horizontalAdvance(
-                                                window.UserOddsPanel().text()));
+  EXPECT_GE(window.UserOddsPanel().width(),
+            window.UserOddsPanel().fontMetrics().horizontalAdvance(window.UserOddsPanel().text()));
 
   ChooseAll(ReversedRanks(Runners()));
   ASSERT_TRUE(window.Race()->Marked);

@@ -62,7 +62,10 @@ class RuntimeFolderTest : public ::testing::Test {
   }
   ~RuntimeFolderTest() override {
     qputenv("XDG_RUNTIME_DIR", xdg_);
-    if (tmp_.isEmpty()) qunsetenv("TMPDIR"); else qputenv("TMPDIR", tmp_);
+    if (tmp_.isEmpty())
+      qunsetenv("TMPDIR");
+    else
+      qputenv("TMPDIR", tmp_);
   }
   QString Folder(const char* name, mode_t mode) {
     const QString path = temp_.filePath(QString::fromUtf8(name));

@@ -41,7 +41,7 @@ class BatchRun {
   const int detailsHorse_;         // the picker index of the details window
   const QPointer<TfrmGraph> map_;  // the map window when it was showing
   bool aborted_ = false;
-  int done_ = 0;   // races done when the run was asked whether to go on
+  int done_ = 0;  // races done when the run was asked whether to go on
   int total_ = 0;
 };
 

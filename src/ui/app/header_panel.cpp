@@ -60,9 +60,9 @@ HeaderPanel::HeaderPanel(QWidget* parent) : QWidget(parent), betPanel_(this) {
   overflow_->setToolTip(QStringLiteral("その他のコマンド"));
   overflow_->setAutoRaise(true);
   // On the dark banner, as bright as the buttons' pictures; no arrow of its own.
-  overflow_->setStyleSheet(QStringLiteral(
-      "QToolButton { color: white; font-weight: bold; font-size: 16px; }"
-      "QToolButton::menu-indicator { image: none; }"));
+  overflow_->setStyleSheet(
+      QStringLiteral("QToolButton { color: white; font-weight: bold; font-size: 16px; }"
+                     "QToolButton::menu-indicator { image: none; }"));
   overflow_->setPopupMode(QToolButton::InstantPopup);
   overflow_->setMenu(new QMenu(overflow_));
   connect(overflow_->menu(), &QMenu::aboutToShow, this, &HeaderPanel::FillOverflowMenu);

@@ -32,7 +32,8 @@ constexpr int kRolledUpLimit = 100;  // a stored height below this is a rolled-u
 // top-level window of height 0 for good.
 constexpr int kCaptionOnlyHeight = 1;
 
-// What the window says in place of the grid before there is a race to show.
+// What the window says in place of the grid before there is a race to show:
+// the three ways to data.
 const QString kHowToGetData = QStringLiteral(
     "データを読み込むと、ここにレースが表示されます。\n"
     "\n"
@@ -83,12 +84,12 @@ void TfrmOrvane::BuildLayout() {
   grid_->hide();
   emptyText_ = new QLabel(kHowToGetData, central);
   emptyText_->setObjectName(QStringLiteral("EmptyWindowText"));
-  emptyText_->setAlignment(Qt::AlignCenter);
-  emptyText_->setWordWrap(true);
+  // The lines flush left, the block in the middle of the window.
+  emptyText_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   emptyText_->setMargin(12);
   layout->addWidget(header_);
   layout->addWidget(grid_, 1);
-  layout->addWidget(emptyText_, 1);
+  layout->addWidget(emptyText_, 1, Qt::AlignCenter);
   layout->addStretch(0);
   setCentralWidget(central);
 

@@ -48,11 +48,11 @@ void TfrmOrvane::SaveRaceSheet() {
   const QString path = TheDesktop().SaveFileName(
       this, PdfSaveRequest(QStringLiteral("出馬表をPDFで保存"), Race() ? RaceSheetFileName(race.Summary) : QString()));
   if (path.isEmpty()) return;
-  const auto written = WriteSheetPdf(PathFromQString(path), show3Sou_,
-                                     [&](SheetPrinter& printer) -> std::expected<void, std::string> {
-                                       printer.Print(race, session_.RowOrder());
-                                       return {};
-                                     });
+  const auto written =
+      WriteSheetPdf(PathFromQString(path), show3Sou_, [&](SheetPrinter& printer) -> std::expected<void, std::string> {
+        printer.Print(race, session_.RowOrder());
+        return {};
+      });
   if (!written) {
     TheDesktop().Inform(this, QString::fromStdString(written.error()));
     return;

@@ -23,7 +23,8 @@ bool IsOwnFolder(const QByteArray& path, bool tighten) {
 QString PerUserRuntimeFolder() {
   const QByteArray xdg = qgetenv("XDG_RUNTIME_DIR");
   if (!xdg.isEmpty() && IsOwnFolder(xdg, false)) return QFile::decodeName(xdg);
-  const QByteArray own = QFile::encodeName(QDir::tempPath() + QStringLiteral("/orvane-") + QString::number(::geteuid()));
+  const QByteArray own =
+      QFile::encodeName(QDir::tempPath() + QStringLiteral("/orvane-") + QString::number(::geteuid()));
   ::mkdir(own.constData(), 0700);  // may be there already: checked below
   return IsOwnFolder(own, true) ? QFile::decodeName(own) : QString();
 }

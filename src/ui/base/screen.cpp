@@ -35,9 +35,7 @@ QSize FrameExtra(const QWidget& window) {
   return extra.width() > 0 || extra.height() > 0 ? extra : kDesignFrame;
 }
 
-QSize ClientRoom(const QWidget& window) {
-  return TheDesktop().AvailableArea(&window).size() - FrameExtra(window);
-}
+QSize ClientRoom(const QWidget& window) { return TheDesktop().AvailableArea(&window).size() - FrameExtra(window); }
 
 void KeepOnScreen(QWidget& window) {
   const QSize room = ClientRoom(window);

@@ -26,7 +26,7 @@ struct FakeDesktop final : Desktop {
   bool acceptPrintDialog = true;
   int printDialogs = 0;
   QStringList folderPrompts;
-  QString folderToChoose;  // the folder dialog's answer; empty = cancelled
+  QString folderToChoose;                 // the folder dialog's answer; empty = cancelled
   QRect availableArea{0, 0, 1600, 1200};  // the screen's room for windows
 
   void Beep() override { ++beeps; }
