@@ -1,5 +1,6 @@
 // Orvane: one instance per user, the splash, then the main window.
 #include <QApplication>
+#include <QFileInfo>
 
 #include "ui/app/application_identity.hpp"
 #include "ui/app/main_window.hpp"
@@ -12,13 +13,21 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   IdentifyApplication();
   TranslateQtTexts();
+  TfrmOrvane::Startup startup = StartupFrom(QApplication::arguments().mid(1), QApplication::applicationFilePath());
 
-  // A second start raises the first instance's window and ends, without a word.
-  SingleInstance instance;
-  if (!instance.Claim()) return 0;
+  // A second start raises the first instance's window, hands it the archive it
+  // was started with, and ends without a word.
+  const QString name = SingleInstance::DefaultName();
+  if (name.isEmpty()) {
+    qWarning("Orvane: no runtime folder of this user's own; running without the single-instance guard");
+  }
+  SingleInstance instance(name);
+  const QString file =
+      startup.arguments.isEmpty() ? QString() : QFileInfo(startup.arguments.first()).absoluteFilePath();
+  if (!instance.Claim(file)) return 0;
 
-  const auto window =
-      OpenWindows(app, StartupFrom(QApplication::arguments().mid(1), QApplication::applicationFilePath()));
+  const auto window = OpenWindows(app, std::move(startup));
   QObject::connect(&instance, &SingleInstance::RaiseRequested, window.get(), &TfrmOrvane::BringToFront);
+  QObject::connect(&instance, &SingleInstance::FileHandedOver, window.get(), &TfrmOrvane::TakeDroppedFile);
   return QApplication::exec();
 }

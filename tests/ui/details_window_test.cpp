@@ -108,7 +108,7 @@ TEST_F(DetailsWindowTest, LooksAsTheFormSays) {
   Details().OpenHorseDetails(1, true);
   EXPECT_EQ(Details().windowTitle(), QStringLiteral("詳細情報"));
   EXPECT_EQ(Details().size(), QSize(606, 466));
-  EXPECT_EQ(Details().minimumSize(), Details().maximumSize());
+  EXPECT_EQ(Details().minimumSize(), QSize(606, 466));  // the form's size is the smallest
   EXPECT_FALSE(Details().windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_FALSE(Details().Picker()->isEditable());
 
@@ -189,6 +189,37 @@ TEST_F(DetailsWindowTest, ItsPlaceIsKeptBetweenRuns) {
   EXPECT_EQ(UserSettings().value(QStringLiteral("frmDetail/Left")).toString(), QStringLiteral("123"));
   EXPECT_EQ(UserSettings().value(QStringLiteral("frmDetail/Top")).toString(), QStringLiteral("45"));
   EXPECT_EQ(Start().DetailsWindow().pos(), QPoint(123, 45));
+}
+
+TEST_F(DetailsWindowTest, ALargerWindowGivesThePastRunsTheRoomAndItsSizeIsKept) {
+  {
+    TfrmOrvane& window = Start();
+    window.DetailsWindow().show();
+    window.DetailsWindow().resize(1100, 600);
+    QCoreApplication::processEvents();
+    const PastRunGrid& grid = window.DetailsWindow().Grid();
+    EXPECT_EQ(grid.geometry(), QRect(0, 330, 1100, 270));
+    EXPECT_EQ(Details().Label(DetailLabel::lblSanti)->parentWidget()->width(), 1100);
+    window.DetailsWindow().resize(300, 200);
+    EXPECT_EQ(window.DetailsWindow().size(), QSize(606, 466));
+    window.DetailsWindow().resize(900, 500);
+  }
+  Close();
+  EXPECT_EQ(UserSettings().value(QStringLiteral("frmDetail/Width")).toString(), QStringLiteral("900"));
+  EXPECT_EQ(UserSettings().value(QStringLiteral("frmDetail/Height")).toString(), QStringLiteral("500"));
+  EXPECT_EQ(Start().DetailsWindow().size(), QSize(900, 500));
+}
+
+TEST_F(DetailsWindowTest, APlaceFromALargerScreenComesBackOnThisOne) {
+  QSettings settings = UserSettings();
+  settings.setValue(QStringLiteral("frmDetail/Left"), QStringLiteral("2500"));
+  settings.setValue(QStringLiteral("frmDetail/Top"), QStringLiteral("1900"));
+  settings.setValue(QStringLiteral("frmDetail/Width"), QStringLiteral("700"));
+  settings.sync();
+  Desktop().availableArea = QRect(0, 0, 1366, 728);
+  Start();
+  // The window with the frame of the form (16 x 35) ends at the area's edges.
+  EXPECT_EQ(Details().pos(), QPoint(1366 - 700 - 16, 728 - 466 - 35));
 }
 
 TEST_F(DetailsWindowTest, ARunOverEveryRaceHidesItAndShowsItsHorseAgain) {

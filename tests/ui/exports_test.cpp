@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -114,8 +115,32 @@ TEST_F(ExportsTest, AFileThatCannotBeWrittenIsReported) {
   Desktop().fileToSave = QString::fromStdString((Home() / "missing" / "ov.idx").string());
   Window().Execute(Command::IndexFile);
   ASSERT_EQ(Desktop().messages.size(), 1);
+  EXPECT_EQ(Desktop().warnings, Desktop().messages) << "an error shows the warning icon";
   EXPECT_FALSE(fs::exists(Home() / "missing"));
   EXPECT_TRUE(Window().isVisible());
+}
+
+TEST_F(ExportsTest, EachExportSaysInTheStatusBarWhatItWroteWhere) {
+  WriteIni(QStringLiteral("[Option]\nDeveloperMode=1\n"));
+  Start();
+  const struct {
+    Command command;
+    const char* file;  // empty: the folder of the newsletter pages
+    const char* report;
+  } cases[] = {
+      {Command::BetFile, "kaime.kmi", "買い目ファイルを書き出しました: "},
+      {Command::IndexFile, "ov260524.idx", "外部指数ファイルを書き出しました: "},
+      {Command::BulkBetFile, "ov260524.kmi", "買い目一括ファイルを書き出しました: "},
+      {Command::NewsletterHtml, "", "メルマガ用HTMLを書き出しました: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.report);
+    Desktop().fileToSave = OutFile(c.file);
+    Desktop().folderToChoose = OutFile("");
+    Window().Execute(c.command);
+    EXPECT_EQ(Window().statusBar()->currentMessage(), QString::fromUtf8(c.report) + OutFile(c.file));
+  }
+  EXPECT_TRUE(Desktop().messages.isEmpty());
 }
 
 TEST_F(ExportsTest, TheIndexFileHoldsEveryRaceAsTheCoreWritesIt) {
@@ -156,6 +181,9 @@ TEST_F(ExportsTest, AnAbortAfterRaceTwoWritesRacesZeroToTwoAndRestoresTheWindows
   const auto lines = IndexFileLines(session, firstThree);
   ASSERT_TRUE(lines);
   EXPECT_EQ(ReadFileBytes(Out() / "ov260524.idx").value(), CrLfText(*lines));
+  EXPECT_EQ(Window().statusBar()->currentMessage(),
+            QStringLiteral("中止しました。1～3レース目（全%1レース）の外部指数ファイルを書き出しました: ").arg(total) +
+                OutFile("ov260524.idx"));
   EXPECT_TRUE(hiddenWhileRunning);
   EXPECT_EQ(Window().CurrentRace(), 5);
   EXPECT_TRUE(Window().isVisible());
@@ -188,15 +216,35 @@ TEST_F(ExportsTest, TheNewsletterPagesAreTheCoresInTheChosenFolder) {
 
 using NoRaceCardTest = MainWindowFixture;
 
-TEST_F(NoRaceCardTest, WithoutRacesTheCommandsAskNothing) {
+TEST_F(NoRaceCardTest, WithoutRacesTheCommandsAskNothingAndBeepWithTheReason) {
   WriteIni(QStringLiteral("[Option]\nDeveloperMode=1\n"));
   Start();
-  for (const Command command : {Command::BetFile, Command::IndexFile, Command::BulkBetFile, Command::NewsletterHtml}) {
-    Window().Execute(command);
+  const struct {
+    Command command;
+    const char* reason;
+  } cases[] = {
+      {Command::BetFile, "レースが表示されていません"},
+      {Command::IndexFile, "レースがありません"},
+      {Command::BulkBetFile, "レースがありません"},
+      {Command::NewsletterHtml, "レースがありません"},
+  };
+  int beeps = 0;
+  for (const auto& c : cases) {
+    Window().statusBar()->clearMessage();
+    Window().Execute(c.command);
+    EXPECT_EQ(Desktop().beeps, ++beeps);
+    EXPECT_EQ(Window().statusBar()->currentMessage(), QString::fromUtf8(c.reason));
   }
   EXPECT_TRUE(Desktop().saveRequests.empty());
   EXPECT_TRUE(Desktop().folderPrompts.isEmpty());
   EXPECT_TRUE(Desktop().messages.isEmpty());
+}
+
+TEST_F(NoRaceCardTest, WithoutDeveloperModeTheBulkBetKeyStaysSilent) {
+  Start();
+  Window().Execute(Command::BulkBetFile);
+  EXPECT_EQ(Desktop().beeps, 0);
+  EXPECT_TRUE(Window().statusBar()->currentMessage().isEmpty());
 }
 
 // --- The progress dialog ------------------------------------------------------

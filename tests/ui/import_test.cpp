@@ -72,6 +72,30 @@ TEST_F(ImportTest, OnlyTheFirstDroppedFileCountsAndOnlyWithTheExtensionLzhExactl
   EXPECT_EQ(window.CurrentRace(), -1);
   EXPECT_FALSE(std::filesystem::exists(Home() / "rvx_uma.kd2"));
   EXPECT_TRUE(Desktop().messages.isEmpty());
+  // Not a word in a box, but a beep and the reason for each file not taken.
+  EXPECT_EQ(Desktop().beeps, 3);
+  EXPECT_EQ(
+      window.statusBar()->currentMessage(),
+      QStringLiteral("RVXデータ（拡張子 .lzh）ではないため読み込みません: ") + Archive("hb260531.lzh", "notes.txt"));
+}
+
+TEST_F(ImportTest, AFileHandedOverByASecondStartIsImportedAsADropWouldBe) {
+  TfrmOrvane& window = Start();
+  window.TakeDroppedFile(Archive("hb260531.lzh", "hb260531.lzh"));
+  EXPECT_GT(window.RaceCount(), 0);
+  EXPECT_EQ(window.CurrentRace(), 0);
+  EXPECT_EQ(Desktop().beeps, 0);
+}
+
+TEST_F(ImportTest, TheGaugeShowsOnlyWhileAnArchiveIsExtracted) {
+  TfrmOrvane& window = Start();
+  EXPECT_TRUE(window.Gauge().isHidden());
+  bool shownWhileExtracting = false;
+  QObject::connect(&window.Gauge(), &QProgressBar::valueChanged, &window,
+                   [&] { shownWhileExtracting = shownWhileExtracting || !window.Gauge().isHidden(); });
+  Drop({Archive("hb260531.lzh", "hb260531.lzh")});
+  EXPECT_TRUE(shownWhileExtracting);
+  EXPECT_TRUE(window.Gauge().isHidden());
 }
 
 TEST_F(ImportTest, AnArchiveWithoutDataIsRefusedAndTheRaceOnScreenStays) {
@@ -95,6 +119,7 @@ TEST_F(ImportTest, AnExtractionErrorIsReportedWithItsLines) {
   EXPECT_TRUE(message.startsWith(QStringLiteral("データの展開でエラーが発生しました。\r\n\r\n")))
       << message.toStdString();
   EXPECT_TRUE(message.endsWith(QStringLiteral("\r\n\r\n開発元にお問い合わせください。"))) << message.toStdString();
+  EXPECT_EQ(Desktop().warnings, Desktop().messages) << "an error shows the warning icon";
   EXPECT_EQ(window.CurrentRace(), 0);
   EXPECT_EQ(window.Gauge().value(), 0);
 }

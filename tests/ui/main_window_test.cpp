@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 #include <functional>
 
@@ -18,6 +19,9 @@
 #include "ui/app/application_identity.hpp"
 #include "ui/app/command_menus.hpp"
 #include "ui/app/header_panel.hpp"
+#include "ui/base/elided_label.hpp"
+#include "ui/bets/bet_panel_view.hpp"
+#include "ui/details/details_window.hpp"
 #include "ui/support/main_window_fixture.hpp"
 #include "ui/view/race_grid_view.hpp"
 
@@ -69,6 +73,125 @@ TEST_F(MainWindowTest, StartWithoutDataShowsNothingAndSaysNothing) {
   EXPECT_TRUE(window.Header().Title1()->text().isEmpty());
   EXPECT_TRUE(window.Menus().Races()->actions().isEmpty());
   EXPECT_TRUE(Desktop().messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, TheEmptyWindowSaysHowToGetData) {
+  TfrmOrvane& window = Start();
+  EXPECT_TRUE(window.EmptyWindowText().isVisible());
+  for (const char* way : {"Ctrl+O", "ドロップ", "Ctrl+D"}) {
+    EXPECT_TRUE(window.EmptyWindowText().text().contains(QString::fromUtf8(way))) << way;
+  }
+  CopySampleDay();
+  ASSERT_TRUE(window.LoadRaceCard());
+  window.ShowFirstRace();
+  EXPECT_FALSE(window.EmptyWindowText().isVisible());
+  EXPECT_TRUE(window.Grid().isVisible());
+}
+
+// A header file without races: said once in the status bar, and nothing of
+// the day before stays on screen.
+TEST_F(MainWindowTest, ADayWithoutRacesClearsTheScreenAndSaysSo) {
+  CopySampleDay();
+  TfrmOrvane& window = Start();
+  window.ShowRace(4);
+  window.DetailsWindow().OpenHorseDetails(1, true);
+  for (const char* file : {"rvx_den1.kd2", "rvx_den2.kd2", "rvx_uma.kd2", "rvx_ods.kd2"}) {
+    std::filesystem::resize_file(Home() / file, 0);
+  }
+  ASSERT_TRUE(window.LoadRaceCard());
+  window.ShowFirstRace();
+  EXPECT_EQ(window.RaceCount(), 0);
+  EXPECT_EQ(window.CurrentRace(), -1);
+  EXPECT_FALSE(window.Race());
+  EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("レースがありません"));
+  EXPECT_TRUE(Desktop().messages.isEmpty());
+  EXPECT_TRUE(window.Header().Title1()->text().isEmpty());
+  EXPECT_TRUE(window.Header().Nige()->text().isEmpty());
+  EXPECT_FALSE(window.Header().BetPanel().Card(0)->isVisible());
+  EXPECT_FALSE(window.Grid().isVisible());
+  EXPECT_TRUE(window.EmptyWindowText().isVisible());
+  EXPECT_FALSE(window.DetailsWindow().isVisible());
+  EXPECT_TRUE(window.Menus().Races()->actions().isEmpty());
+
+  window.Execute(Command::NextRace);
+  window.Execute(Command::SelectRace);
+  EXPECT_EQ(Desktop().beeps, 2);
+  Close();
+
+  // At the next start too, once, and without a message box.
+  Start();
+  EXPECT_EQ(Window().statusBar()->currentMessage(), QStringLiteral("レースがありません"));
+  EXPECT_TRUE(Desktop().messages.isEmpty());
+}
+
+struct ToolbarWidthCase {
+  int width;
+  int buttonsShown;  // ImgBtn0 ... ImgBtn<n - 1> in their places
+};
+
+class ToolbarOverflowTest : public MainWindowFixture, public ::testing::WithParamInterface<ToolbarWidthCase> {};
+
+// The design places the ten buttons from x 504: narrower windows keep the
+// rest in the overflow button's menu, which runs them as the buttons do.
+TEST_P(ToolbarOverflowTest, EveryCommandOfTheToolbarStaysWithinReach) {
+  TfrmOrvane& window = Start();
+  window.resize(GetParam().width, 600);
+  QCoreApplication::processEvents();
+  const HeaderPanel& header = window.Header();
+  for (int b = 0; b < kToolbarButtons; ++b) {
+    EXPECT_EQ(header.Button(b)->isVisible(), b < GetParam().buttonsShown) << "ImgBtn" << b;
+    if (b < GetParam().buttonsShown) {
+      EXPECT_LE(header.Button(b)->geometry().right(), header.width() - 1);
+    }
+  }
+  QToolButton* overflow = header.Overflow();
+  EXPECT_EQ(overflow->isVisible(), GetParam().buttonsShown < kToolbarButtons);
+  if (!overflow->isVisible()) return;
+  EXPECT_EQ(overflow->geometry().right(), header.width() - 1);
+  // The titles end before it.
+  EXPECT_LT(header.Title1()->geometry().right(), overflow->x());
+
+  emit overflow->menu()->aboutToShow();
+  const QList<QAction*> items = overflow->menu()->actions();
+  ASSERT_EQ(items.size(), kToolbarButtons - GetParam().buttonsShown);
+  for (qsizetype k = 0; k < items.size(); ++k) {
+    const ImageButton* button = header.Button(GetParam().buttonsShown + static_cast<int>(k));
+    EXPECT_EQ(items[k]->text(), button->toolTip());
+  }
+  // The last item is the help menu's button: it opens its menu.
+  items.back()->trigger();
+  EXPECT_TRUE(window.Menus().HelpMenu()->isVisible());
+  window.Menus().HelpMenu()->hide();
+}
+
+// Menus open under their button, or under the overflow button that holds it,
+// never at the pointer, which may be anywhere on the screen.
+TEST_F(MainWindowTest, AButtonsMenuOpensUnderItOrUnderTheOverflowButton) {
+  TfrmOrvane& window = Start();
+  window.resize(690, 600);
+  QCoreApplication::processEvents();
+  const HeaderPanel& header = window.Header();
+  const QPoint below(0, 1);
+  EXPECT_EQ(header.MenuPlace(2), header.Button(2)->geometry().bottomLeft() + below);
+  EXPECT_EQ(header.MenuPlace(9), header.Overflow()->geometry().bottomLeft() + below);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ToolbarOverflowTest,
+                         ::testing::Values(ToolbarWidthCase{937, 10}, ToolbarWidthCase{894, 10},
+                                           ToolbarWidthCase{893, 9}, ToolbarWidthCase{690, 4},
+                                           ToolbarWidthCase{503, 0}));
+
+TEST_F(MainWindowTest, TheStatusTextEndsInAnEllipsisWhereItDoesNotFit) {
+  TfrmOrvane& window = Start();
+  window.resize(503, 600);
+  QCoreApplication::processEvents();
+  const ElidedLabel& notice = window.Notice();
+  EXPECT_TRUE(notice.ShownText().endsWith(QChar(0x2026)));
+  EXPECT_LE(notice.fontMetrics().horizontalAdvance(notice.ShownText()), notice.width());
+  EXPECT_EQ(notice.toolTip(), notice.text());
+  window.resize(1170, 600);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(notice.ShownText(), notice.text());
 }
 
 TEST_F(MainWindowTest, BeforeAnyRaceNextShowsRaceZeroAndPreviousBeeps) {
@@ -194,6 +317,48 @@ TEST_P(WindowFitTest, ARaceOfSixteenRunnersFillsTheWindowWithNoBandBelowOrBeside
 }
 
 INSTANTIATE_TEST_SUITE_P(Show3Sou, WindowFitTest, ::testing::Values(FitCase{true, 1154}, FitCase{false, 937}));
+
+// A laptop screen: 1366 x 768 with a 40-pixel panel.
+constexpr QRect kLaptopArea{0, 0, 1366, 728};
+// Before the window system framed it, a window counts the frame and caption
+// the sizes of the form were measured with.
+constexpr QSize kDesignFrame{16, 35};
+
+QRect OuterFrame(const TfrmOrvane& window) { return {window.pos(), window.size() + kDesignFrame}; }
+
+TEST_F(MainWindowTest, OnASmallScreenTheFittedWindowStopsAtItsEdgeAndTheGridScrolls) {
+  CopySampleDay();
+  Desktop().availableArea = kLaptopArea;
+  TfrmOrvane& window = Start();
+  window.move(200, 20);
+  window.ShowRace(RaceWithRunners(16));  // 853 pixels high on a larger screen
+  QCoreApplication::processEvents();
+
+  // Shown, the window's frame is the window system's.
+  const QRect frame = window.frameGeometry();
+  EXPECT_TRUE(kLaptopArea.contains(frame)) << frame.bottom();
+  EXPECT_EQ(frame.height(), kLaptopArea.height());
+  const RaceGridView& grid = window.Grid();
+  EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
+  EXPECT_GT(grid.verticalScrollBar()->maximum(), 0);  // the last runners are a scroll away
+  // The scroll bar has its room beside the columns.
+  EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+  EXPECT_EQ(grid.viewport()->width(), grid.horizontalHeader()->length());
+  EXPECT_TRUE(window.statusBar()->isVisible());
+  EXPECT_EQ(window.statusBar()->geometry().bottom(), window.height() - 1);
+}
+
+TEST_F(MainWindowTest, ASizeAndPlaceKeptOnALargerScreenComeBackOnThisOne) {
+  QSettings settings = UserSettings();
+  settings.setValue("frmMain/Left", "1500");
+  settings.setValue("frmMain/Top", "900");
+  settings.setValue("frmMain/Height", "1100");
+  settings.setValue("frmMain/Width", "1000");
+  settings.sync();
+  Desktop().availableArea = kLaptopArea;
+  TfrmOrvane& window = Start();
+  EXPECT_EQ(OuterFrame(window), QRect(1366 - 1016, 0, 1016, 728));
+}
 
 TEST_F(MainWindowTest, WithoutAutoResizeTheWindowKeepsItsSize) {
   CopySampleDay();

@@ -16,6 +16,7 @@
 #include "support/record_builders.hpp"
 #include "ui/app/header_panel.hpp"
 #include "ui/bets/bet_details_window.hpp"
+#include "ui/bets/bet_panel_view.hpp"
 #include "ui/support/main_window_fixture.hpp"
 #include "ui/view/popularity_editor.hpp"
 #include "ui/view/race_grid_view.hpp"
@@ -208,6 +209,89 @@ TEST_F(ManualPopularityTest, KeyboardUsersOpenTheListWithEnterF2OrADigitAndChoos
     QTest::keyClick(&Grid(), Qt::Key_Down);
     ++horse;
   }
+}
+
+struct TypingCase {
+  const char* name;
+  std::vector<Qt::Key> keys;
+  int typingIntervalMs;  // how long a digit waits for the next; -1: never
+  int rank;              // the rank the list stands on, Enter takes it (0: the empty item)
+};
+
+class TypedRankTest : public ManualPopularityTest, public ::testing::WithParamInterface<TypingCase> {};
+
+// The list used to search its texts: "1" went from 14位 to the next item
+// starting with 1, 15位, and that was saved.
+TEST_P(TypedRankTest, DigitsEnterTheRankTypedAndEnterTakesIt) {
+  StartManual();
+  int race = 0;
+  while (race < Window().RaceCount() && Window().Session().Card().RunnerCount(race) != 16) ++race;
+  ASSERT_LT(race, Window().RaceCount()) << "the sample day has no race of 16 runners";
+  Window().ShowRace(race);  // no saved ranks: its cells are empty
+  const int horse = 2;
+  PopularityEditor* editor = Click(horse);
+  ASSERT_NE(editor, nullptr);
+  editor->view()->setCurrentIndex(editor->model()->index(14, 0));  // the list stands on 14位
+  editor->SetTypingInterval(GetParam().typingIntervalMs);
+  const QString before = CellText(horse, kPopularityColumn);
+  for (const Qt::Key key : GetParam().keys) QTest::keyClick(editor->view(), key);
+  EXPECT_EQ(editor->view()->currentIndex().row(), GetParam().rank);
+  EXPECT_EQ(CellText(horse, kPopularityColumn), before) << "typing alone chooses nothing";
+
+  QTest::keyClick(editor->view(), Qt::Key_Return);
+  EXPECT_EQ(CellText(horse, kPopularityColumn),
+            GetParam().rank > 0 ? Utf8(EditedPopularityCell(GetParam().rank)) : QString());
+}
+
+constexpr int kQuick = 60'000;
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TypedRankTest,
+    ::testing::Values(TypingCase{"OneDigit", {Qt::Key_1}, kQuick, 1},
+                      TypingCase{"TwoDigitsTypedQuickly", {Qt::Key_1, Qt::Key_2}, kQuick, 12},
+                      TypingCase{"TwoDigitsWithAPause", {Qt::Key_1, Qt::Key_2}, -1, 2},
+                      TypingCase{"PastTheLastRankStartsAgain", {Qt::Key_2, Qt::Key_5}, kQuick, 5},
+                      TypingCase{"ThreeDigitsKeepTheLastThatFits", {Qt::Key_1, Qt::Key_6, Qt::Key_3}, kQuick, 3},
+                      TypingCase{"Backspace", {Qt::Key_1, Qt::Key_Backspace}, kQuick, 0},
+                      TypingCase{"Delete", {Qt::Key_Delete}, kQuick, 0}),
+    [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ManualPopularityTest, EscAfterTypedDigitsKeepsTheCellAsItWas) {
+  StartManual();
+  Activate();
+  const QString shown = CellText(3, kPopularityColumn);
+  PopularityEditor* editor = Click(3);
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor->view(), Qt::Key_2);
+  QTest::keyClick(editor->view(), Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(CellText(3, kPopularityColumn), shown);
+  EXPECT_FALSE(fs::exists(DayFile()));
+}
+
+// A race of the manual mode without saved ranks has no marks and no bets:
+// the bet panel says how to get them, and the mode stays in sight.
+TEST_F(ManualPopularityTest, ARaceWithoutRanksSaysWhereTheBetsWouldBeHowToGetThem) {
+  CopySampleDay();
+  QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("Orvane"))
+      .setValue(QStringLiteral("frmMain/UserOddsMode"), QStringLiteral("1"));
+  TfrmOrvane& window = Start();
+  window.resize(503, 600);  // the narrowest window
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(window.Race()->Marked);
+  const BetPanelView& panel = window.Header().BetPanel();
+  EXPECT_TRUE(panel.Hint()->isVisible());
+  EXPECT_EQ(panel.Hint()->text(), QStringLiteral("人気を入力すると印と買い目が表示されます"));
+  EXPECT_TRUE(window.UserOddsPanel().isVisible());
+  EXPECT_EQ(window.UserOddsPanel().text(), QStringLiteral("人気手入力モード"));
+  EXPECT_GE(window.UserOddsPanel().width(),
+            window.UserOddsPanel().fontMetrics().horizontalAdvance(window.UserOddsPanel().text()));
+
+  ChooseAll(ReversedRanks(Runners()));
+  ASSERT_TRUE(window.Race()->Marked);
+  EXPECT_FALSE(panel.Hint()->isVisible());
+  // The odds give the marks again: nothing to ask for.
+  window.Execute(Command::UserOdds);
+  EXPECT_FALSE(panel.Hint()->isVisible());
 }
 
 TEST_F(ManualPopularityTest, NothingIsEditedWhileTheModeIsOff) {

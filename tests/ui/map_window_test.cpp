@@ -33,7 +33,7 @@ namespace {
 
 using orvane::test::PdfPageCount;
 
-const QString kNoPrinter = QStringLiteral("プリンタが取得できません。処理を中止します。");
+const QString kNoPrinter = QStringLiteral("プリンタが見つかりません。PDFとして保存しますか？");
 
 QColor ColourOf(const Rgb& rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
@@ -234,7 +234,8 @@ TEST_F(MapWindowTest, ThePlaceAndThePatternDisplayAreKeptBetweenOpenings) {
 TEST_F(MapWindowTest, WithoutAPrinterTheMapIsOfferedAsAOnePagePdf) {
   TfrmGraph& map = OpenMap();
   map.PrintButton()->click();
-  EXPECT_EQ(Desktop().messages, QStringList{kNoPrinter});
+  EXPECT_EQ(Desktop().questions, QStringList{kNoPrinter});
+  EXPECT_TRUE(Desktop().messages.isEmpty());
   ASSERT_EQ(Desktop().saveRequests.size(), 1u);
   const SaveFileRequest& request = Desktop().saveRequests[0];
   EXPECT_EQ(request.title, QStringLiteral("展開マップをPDFで保存"));
@@ -247,7 +248,8 @@ TEST_F(MapWindowTest, WithoutAPrinterTheMapIsOfferedAsAOnePagePdf) {
   Desktop().fileToSave = HomeFile("map.pdf");
   map.PrintButton()->click();
   EXPECT_EQ(PdfPageCount(ReadFileBytes(Home() / "map.pdf").value_or("")), 1);
-  EXPECT_EQ(Desktop().messages.size(), 2);
+  EXPECT_EQ(Desktop().questions.size(), 2);
+  EXPECT_TRUE(Desktop().messages.isEmpty());
 }
 
 TEST_F(MapWindowTest, WithAPrinterThePrintDialogLeadsToOnePage) {

@@ -6,6 +6,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <numeric>
@@ -16,6 +19,7 @@
 #include "support/test_race_day.hpp"
 #include "ui/output/progress_window.hpp"
 #include "ui/sheet/day_sheet.hpp"
+#include "ui/sheet/rank_hint.hpp"
 #include "ui/sheet/sheet_printer.hpp"
 #include "ui/support/main_window_fixture.hpp"
 #include "ui/support/progress_watch.hpp"
@@ -94,6 +98,33 @@ TEST_F(RaceSheetTest, ThePagePrintsTheTitleThenTheGridWithThePrintColours) {
   }
   // The past runs are printed.
   EXPECT_TRUE(HasInk(page, QRect(ColumnLeft(kPastRun1Column), gridTop + kHeadingHeight, 200, kRowHeight)));
+}
+
+// In the manual mode a race without ranks has no bet summary: the sheet says
+// how to get one where it would be.
+TEST_F(RaceSheetTest, AManualRaceWithoutRanksSaysHowToGetTheBets) {
+  const int runners = static_cast<int>(Race().Runners.size());
+  RaceView plain = Race();
+  ApplyPopularity(plain, false, ClearedPopularity(runners));
+  RaceView waiting = Race();
+  ApplyPopularity(waiting, true, ClearedPopularity(runners));
+  RaceView ranked = Race();
+  std::vector<int> ranks(static_cast<size_t>(runners));
+  std::iota(ranks.begin(), ranks.end(), 1);
+  ApplyPopularity(ranked, true, PopularityRanks{ranks, true});
+  ASSERT_FALSE(waiting.Marked);
+  ASSERT_TRUE(ranked.Marked);
+  EXPECT_TRUE(AwaitsRanks(waiting));
+  EXPECT_FALSE(AwaitsRanks(plain));
+  EXPECT_FALSE(AwaitsRanks(ranked));
+  EXPECT_FALSE(AwaitsRanks(Race()));
+
+  const RaceSheet without(plain, session_.RowOrder(), false, kRoomyArea);
+  const RaceSheet told(waiting, session_.RowOrder(), false, kRoomyArea);
+  EXPECT_GT(told.TitleHeight(), without.TitleHeight());
+  const QImage page = Paint(told, kRoomyArea, 0);
+  const int hintTop = static_cast<int>(without.TitleHeight()) - 8;  // the line after the others
+  EXPECT_TRUE(HasInk(page, QRect(0, hintTop, 400, static_cast<int>(told.TitleHeight()) - hintTop)));
 }
 
 TEST_F(RaceSheetTest, TheThirdPastRunIsPrintedOnlyWithShow3Sou) {
@@ -185,25 +216,38 @@ class PrintCommandTest : public test::MainWindowFixture {
   std::string Written(const char* name) const { return ReadFileBytes(Home() / name).value_or(""); }
 };
 
-const QString kNoPrinter = QStringLiteral("プリンタが取得できません。処理を中止します。");
+const QString kNoPrinter = QStringLiteral("プリンタが見つかりません。PDFとして保存しますか？");
 
 TEST_F(PrintCommandTest, WithoutAPrinterTheSheetIsSavedAsPdf) {
   Desktop().fileToSave = HomeFile("race.pdf");
   Window().Execute(Command::Print);
-  EXPECT_EQ(Desktop().messages, QStringList{kNoPrinter});
+  EXPECT_EQ(Desktop().questions, QStringList{kNoPrinter});
+  EXPECT_TRUE(Desktop().messages.isEmpty());
   ASSERT_EQ(Desktop().saveRequests.size(), 1u);
   EXPECT_EQ(Desktop().saveRequests[0].filters, QStringLiteral("PDFファイル (*.pdf)"));
   EXPECT_TRUE(Desktop().saveRequests[0].presetName.startsWith(QStringLiteral("ov")));
   EXPECT_TRUE(Desktop().saveRequests[0].presetName.endsWith(QStringLiteral("R.pdf")));
   EXPECT_EQ(Desktop().printDialogs, 0);
   EXPECT_GE(PdfPageCount(Written("race.pdf")), 1);
+  EXPECT_EQ(Window().statusBar()->currentMessage(),
+            QStringLiteral("出馬表のPDFを書き出しました: ") + HomeFile("race.pdf"));
 }
 
 TEST_F(PrintCommandTest, WithoutAPrinterCancellingTheSaveDialogWritesNothing) {
   Window().Execute(Command::Print);
-  EXPECT_EQ(Desktop().messages, QStringList{kNoPrinter});
+  EXPECT_EQ(Desktop().questions, QStringList{kNoPrinter});
   EXPECT_EQ(Desktop().saveRequests.size(), 1u);
   for (const auto& file : fs::directory_iterator(Home())) EXPECT_NE(file.path().extension(), ".pdf");
+}
+
+TEST_F(PrintCommandTest, WithoutAPrinterNoToThePdfEndsThePrintWithoutAWord) {
+  Desktop().answerYes = false;
+  Desktop().fileToSave = HomeFile("race.pdf");
+  Window().Execute(Command::Print);
+  EXPECT_EQ(Desktop().questions, QStringList{kNoPrinter});
+  EXPECT_TRUE(Desktop().messages.isEmpty());
+  EXPECT_TRUE(Desktop().saveRequests.empty());
+  EXPECT_FALSE(fs::exists(Home() / "race.pdf"));
 }
 
 TEST_F(PrintCommandTest, WithAPrinterThePrintDialogLeadsToThePrint) {
@@ -233,6 +277,26 @@ TEST_F(PrintCommandTest, TheDaySheetHasEveryRaceAndTheRaceOnScreenStays) {
   EXPECT_GE(PdfPageCount(Written("day.pdf")), Window().RaceCount());
   EXPECT_EQ(Window().CurrentRace(), 3);
   EXPECT_TRUE(Desktop().messages.isEmpty());
+  EXPECT_EQ(Window().statusBar()->currentMessage(),
+            QStringLiteral("全レースの出馬表のPDFを書き出しました: ") + HomeFile("day.pdf"));
+}
+
+// A stopped run keeps the pages of the races done, as the other day files do,
+// and says which races the file holds.
+TEST_F(PrintCommandTest, AStoppedDaySheetKeepsTheRacesDoneAndSaysWhich) {
+  const test::ProgressWatch watch([](TfrmProgress& progress) {
+    QObject::connect(progress.Gauge(), &QProgressBar::valueChanged, &progress, [&progress](int value) {
+      if (value > 0) progress.AbortButton()->click();  // after the first race
+    });
+  });
+  Desktop().fileToSave = HomeFile("day.pdf");
+  Window().Execute(Command::RaceSheet);
+  EXPECT_EQ(PdfPageCount(Written("day.pdf")), 1);
+  EXPECT_EQ(Window().statusBar()->currentMessage(),
+            QStringLiteral("中止しました。1レース目（全%1レース）の全レースの出馬表のPDFを書き出しました: ")
+                    .arg(Window().RaceCount()) +
+                HomeFile("day.pdf"));
+  EXPECT_EQ(Window().CurrentRace(), 3);
 }
 
 TEST_F(PrintCommandTest, AFailedDaySheetSaysWhyAndKeepsTheOldFile) {
@@ -251,6 +315,7 @@ TEST_F(DaySheetWithoutRacesTest, BeepsAndAsksNothing) {
   Start();
   Window().Execute(Command::RaceSheet);
   EXPECT_EQ(Desktop().beeps, 1);
+  EXPECT_EQ(Window().statusBar()->currentMessage(), QStringLiteral("レースがありません"));
   EXPECT_TRUE(Desktop().saveRequests.empty());
 }
 

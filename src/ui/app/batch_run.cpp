@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <cmath>
 
+#include "ui/app/export_report.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/base/desktop.hpp"
 #include "ui/bets/bet_details_window.hpp"
@@ -53,7 +54,7 @@ DayRunHooks BatchRun::Hooks() {
   DayRunHooks hooks;
   hooks.Continue = [this](int done, int total) { return Continue(done, total); };
   hooks.Notice = [this](const std::string& message) {
-    TheDesktop().Inform(TfrmProgress::Instance(), QString::fromStdString(message));
+    TheDesktop().Warn(TfrmProgress::Instance(), QString::fromStdString(message));
   };
   return hooks;
 }
@@ -62,7 +63,13 @@ void BatchRun::SetGauge(int percent) {
   if (TfrmProgress* progress = TfrmProgress::Instance()) progress->Gauge()->setValue(percent);
 }
 
+QString BatchRun::Report(const QString& what, const QString& where) const {
+  return aborted_ ? StoppedRunReport(what, where, done_, total_) : WrittenReport(what, where);
+}
+
 bool BatchRun::Continue(int done, int total) {
+  done_ = done;
+  total_ = total;
   SetGauge(static_cast<int>(std::lround(done * 100.0 / total)));
   QApplication::processEvents();
   aborted_ = window_.AbortRequested();

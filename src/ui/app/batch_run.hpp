@@ -4,6 +4,7 @@
 // the session computes the races, then the race of before shown again and the
 // windows restored as they were.
 #include <QPointer>
+#include <QString>
 
 #include "core/race/race_session.hpp"
 
@@ -26,6 +27,9 @@ class BatchRun {
   // messages run once (so the abort button works) and AbortRequested ends the run.
   DayRunHooks Hooks();
   void SetGauge(int percent);
+  // What the status bar says of the run's output `what`, written to `where`:
+  // how far the run got when the user stopped it.
+  QString Report(const QString& what, const QString& where) const;
 
  private:
   bool Continue(int done, int total);
@@ -37,6 +41,8 @@ class BatchRun {
   const int detailsHorse_;         // the picker index of the details window
   const QPointer<TfrmGraph> map_;  // the map window when it was showing
   bool aborted_ = false;
+  int done_ = 0;  // races done when the run was asked whether to go on
+  int total_ = 0;
 };
 
 }  // namespace orvane::ui

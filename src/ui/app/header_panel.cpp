@@ -1,7 +1,9 @@
 #include "ui/app/header_panel.hpp"
 
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/art/artwork.hpp"
 #include "ui/base/fonts.hpp"
@@ -17,6 +19,7 @@ constexpr QPoint kHomePageAt{8, 60};
 constexpr QRect kNigeRect{12, 100, 140, 18};
 // The titles end where the toolbar begins.
 constexpr int kTitleWidth = kToolbarLeft - kTitleLeft - 4;
+constexpr int kOverflowWidth = 18;
 
 }  // namespace
 
@@ -50,6 +53,51 @@ HeaderPanel::HeaderPanel(QWidget* parent) : QWidget(parent), betPanel_(this) {
                         art::kButtonSize);
     buttons_[static_cast<size_t>(entry.button)] = button;
   }
+
+  overflow_ = new QToolButton(this);
+  overflow_->setObjectName(QStringLiteral("ToolbarOverflow"));
+  overflow_->setText(QStringLiteral("»"));
+  overflow_->setToolTip(QStringLiteral("その他のコマンド"));
+  overflow_->setAutoRaise(true);
+  // On the dark banner, as bright as the buttons' pictures; no arrow of its own.
+  overflow_->setStyleSheet(
+      QStringLiteral("QToolButton { color: white; font-weight: bold; font-size: 16px; }"
+                     "QToolButton::menu-indicator { image: none; }"));
+  overflow_->setPopupMode(QToolButton::InstantPopup);
+  overflow_->setMenu(new QMenu(overflow_));
+  connect(overflow_->menu(), &QMenu::aboutToShow, this, &HeaderPanel::FillOverflowMenu);
+  overflow_->hide();
+}
+
+// As many buttons as the width leaves room for stand in their places; the
+// overflow button, when needed, takes the right edge.
+void HeaderPanel::LayOutToolbar() {
+  const int room = width() - kToolbarLeft;
+  const bool allFit = room >= kToolbarButtons * art::kButtonSize;
+  const int fitting = allFit ? kToolbarButtons : std::max(0, (room - kOverflowWidth) / art::kButtonSize);
+  for (int b = 0; b < kToolbarButtons; ++b) buttons_[static_cast<size_t>(b)]->setVisible(b < fitting);
+  overflow_->setVisible(!allFit);
+  overflow_->setGeometry(width() - kOverflowWidth, kToolbarTop, kOverflowWidth, art::kButtonSize);
+  // The titles never run under the overflow button.
+  const int titleWidth = std::min(kTitleWidth, overflow_->x() - kTitleLeft - 4);
+  for (QLabel* title : {lblTitle1_, lblTitle2_}) title->resize(titleWidth, title->height());
+}
+
+void HeaderPanel::FillOverflowMenu() {
+  QMenu* menu = overflow_->menu();
+  menu->clear();
+  for (ImageButton* button : buttons_) {
+    if (!button->isHidden()) continue;
+    // The hint names the command and its key; the pictures are drawn for the dark banner.
+    QAction* item = menu->addAction(button->toolTip());
+    item->setObjectName(button->objectName());
+    connect(item, &QAction::triggered, button, &QAbstractButton::click);
+  }
+}
+
+QPoint HeaderPanel::MenuPlace(int number) const {
+  const QWidget* anchor = Button(number)->isHidden() ? static_cast<const QWidget*>(overflow_) : Button(number);
+  return anchor->geometry().bottomLeft() + QPoint(0, 1);
 }
 
 QLabel* HeaderPanel::MakeTitle(const char* name, const QRect& place, bool bold) {
@@ -70,6 +118,7 @@ void HeaderPanel::paintEvent(QPaintEvent*) {
 
 void HeaderPanel::resizeEvent(QResizeEvent* event) {
   banner_ = art::Banner(size());
+  LayOutToolbar();
   QWidget::resizeEvent(event);
 }
 

@@ -4,12 +4,16 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "ui/app/command_menus.hpp"
 #include "ui/app/header_panel.hpp"
+#include "ui/base/elided_label.hpp"
 #include "ui/base/screen.hpp"
 #include "ui/base/user_settings.hpp"
 #include "ui/bets/bet_details_window.hpp"
@@ -27,6 +31,15 @@ constexpr int kRolledUpLimit = 100;  // a stored height below this is a rolled-u
 // Rolled up under a caption bar, the window keeps one pixel: Qt hides a
 // top-level window of height 0 for good.
 constexpr int kCaptionOnlyHeight = 1;
+
+// What the window says in place of the grid before there is a race to show:
+// the three ways to data.
+const QString kHowToGetData = QStringLiteral(
+    "データを読み込むと、ここにレースが表示されます。\n"
+    "\n"
+    "・Ctrl+O（既存のRVXデータを読み込む）で .lzh ファイルを開く\n"
+    "・.lzh ファイルをこのウインドウにドロップする\n"
+    "・Ctrl+D（RVXデータをダウンロードして読み込む）でダウンロードする");
 
 // Whether the window system draws a caption bar above the client area: the
 // frame is then thicker on top than at the bottom.
@@ -69,12 +82,18 @@ void TfrmOrvane::BuildLayout() {
   header_ = new HeaderPanel(central);
   grid_ = new RaceGridView(central);
   grid_->hide();
+  emptyText_ = new QLabel(kHowToGetData, central);
+  emptyText_->setObjectName(QStringLiteral("EmptyWindowText"));
+  // The lines flush left, the block in the middle of the window.
+  emptyText_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  emptyText_->setMargin(12);
   layout->addWidget(header_);
   layout->addWidget(grid_, 1);
+  layout->addWidget(emptyText_, 1, Qt::AlignCenter);
   layout->addStretch(0);
   setCentralWidget(central);
 
-  notice_ = new QLabel(QStringLiteral("Ctrl+O でデータを読み込み、Ctrl+B / Ctrl+N でレースを移動します。"), this);
+  notice_ = new ElidedLabel(QStringLiteral("Ctrl+O でデータを読み込み、Ctrl+B / Ctrl+N でレースを移動します。"), this);
   notice_->setObjectName(QStringLiteral("StatusNotice"));
   staUserOdds_ = new QLabel(this);
   staUserOdds_->setObjectName(QStringLiteral("staUserOdds"));
@@ -86,6 +105,7 @@ void TfrmOrvane::BuildLayout() {
   gauData_->setRange(0, 100);
   gauData_->setValue(0);
   gauData_->setTextVisible(true);
+  gauData_->hide();  // shown only while an archive is extracted
   statusBar()->setFixedHeight(kStatusBarHeight);
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(notice_, 1);
@@ -131,6 +151,8 @@ void TfrmOrvane::ReadSettings() {
   const int top = main.ReadInteger(QStringLiteral("Top"), centred.y());
   const int left = main.ReadInteger(QStringLiteral("Left"), centred.x());
   move(left, top);
+  // A size or place kept on a larger screen comes back on this one.
+  KeepOnScreen(*this);
   ApplyShow3Sou(main.ReadBool(QStringLiteral("Show3Sou"), false));
   autoResize_ = main.ReadBool(QStringLiteral("AutoResize"), true);
   // In force from the first showing on (FormShow).
@@ -167,7 +189,7 @@ void TfrmOrvane::FormShow() {
   const auto& root = startup_.folder.Root();
   if (std::filesystem::exists(root / kRaceHeaderFile, ec) && std::filesystem::exists(root / kHorseFile, ec) &&
       LoadRaceCard()) {
-    ShowRace(0);
+    ShowFirstRace();
   }
 }
 
@@ -214,6 +236,7 @@ void TfrmOrvane::ToggleRollUp() {
     statusBar()->show();
     resize(width(), height2_);
     rolledUp_ = false;
+    KeepOnScreen(*this);
   }
   rollUp_->setChecked(rolledUp_);
 }
@@ -229,17 +252,27 @@ void TfrmOrvane::ApplyShow3Sou(bool on) {
 // band below the last row or right of the last column. With the 16 x 35
 // pixels of frame and caption the program was designed with, the outer
 // window is then rows x 41 + 156 high and 937 (1154 with 3走前) wide.
+// It never grows past the screen: capped, the grid scrolls, and the window
+// moves where it has to so that all of it stays on the screen.
 void TfrmOrvane::FitWindowToRows() {
   if (!autoResize_) return;
   const QSize grid = grid_->FittingSize();
-  const int height = HeaderPanel::kHeight + grid.height() + kStatusBarHeight;
+  QSize fitted(grid.width(), HeaderPanel::kHeight + grid.height() + kStatusBarHeight);
+  const QSize room = ClientRoom(*this);
+  if (fitted.height() > room.height()) {
+    fitted.setHeight(room.height());
+    // The vertical scroll bar takes its width beside the columns.
+    fitted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_->verticalScrollBar());
+  }
+  fitted.setWidth(std::min(fitted.width(), room.width()));
   if (rolledUp_) {
     // Stays rolled up; the fitted height is what unrolling brings back.
-    height2_ = height;
-    resize(grid.width(), this->height());
+    height2_ = fitted.height();
+    resize(fitted.width(), height());
   } else {
-    resize(grid.width(), height);
+    resize(fitted);
   }
+  KeepOnScreen(*this);
 }
 
 void TfrmOrvane::SetUserOddsMode(bool on) {

@@ -18,6 +18,7 @@ class QProgressBar;
 namespace orvane::ui {
 
 class CommandMenus;
+class ElidedLabel;
 class HeaderPanel;
 class RaceGridView;
 class TfrmGraph;
@@ -44,10 +45,17 @@ class TfrmOrvane : public QMainWindow {
   // Reads the race card of the program folder and rebuilds the race menu;
   // true when a complete card was read.
   bool LoadRaceCard();
+  // The first race of a freshly loaded card; a day without races clears the
+  // screen and says so.
+  void ShowFirstRace();
   void ShowRace(int race);
   void ApplyShow3Sou(bool on);
   void FitWindowToRows();
   void ImportArchive(const QString& path);
+  // A file dropped on the window or handed over by a second start: imported
+  // when it ends in ".lzh" exactly; any other file gets a beep and a word in
+  // the status bar.
+  void TakeDroppedFile(const QString& path);
   void Execute(Command command);
   // Another start asked for this window: restore it when minimised and bring it to the front.
   void BringToFront();
@@ -55,9 +63,10 @@ class TfrmOrvane : public QMainWindow {
   void ToggleRollUp();
 
   const RaceSession& Session() const { return session_; }
-  int CurrentRace() const { return session_.CurrentRace(); }
-  // The race on screen; nullopt before the first.
-  const std::optional<RaceView>& Race() const { return session_.Race(); }
+  // The race on screen: -1 and nullopt before the first, and after a day
+  // without races was loaded.
+  int CurrentRace() const;
+  const std::optional<RaceView>& Race() const;
   int RaceCount() const { return session_.RaceCount(); }
   orvane::SortType CurrentSort() const { return session_.Sort(); }
   bool DeveloperMode() const { return developerMode_; }
@@ -78,6 +87,9 @@ class TfrmOrvane : public QMainWindow {
   CommandMenus& Menus() const { return *menus_; }
   QProgressBar& Gauge() const { return *gauData_; }
   QLabel& UserOddsPanel() const { return *staUserOdds_; }
+  ElidedLabel& Notice() const { return *notice_; }
+  // What the window says while it has no race to show: how to get data.
+  QLabel& EmptyWindowText() const { return *emptyText_; }
   TfrmKaime& BetDetailsWindow() const { return *kaime_; }
   // The development map window while it exists, else null.
   TfrmGraph* MapWindow() const;
@@ -104,13 +116,20 @@ class TfrmOrvane : public QMainWindow {
   void WriteSettings();
   void FormShow();
   void RefreshRaceMenu();
+  void ClearRaceScreen();
+  // A word in the status bar, until the next race is shown.
+  void Say(const QString& text);
+  // No race to work on: a beep and the reason in the status bar.
+  void Refuse(const QString& reason);
   void SetUserOddsMode(bool on);
   void OnHeaderClicked(int column);
   void RenderRace();
   void ShowSortMark();
   void ToggleUserOddsMode();
   void Grid1ComboChange(int horseNumber, int rank);
-  void PopUp(QMenu* menu);
+  // Opens `menu` under toolbar button `button` (or the overflow button that
+  // holds it); never at a pointer that may be outside the window.
+  void PopUp(QMenu* menu, int button);
   void OpenData();
   void PreviousRace();
   void NextRace();
@@ -133,7 +152,7 @@ class TfrmOrvane : public QMainWindow {
   void popZentoraClick();
   void popHtmlClick();
   QString ChooseExportFile(const QString& name, const QString& suffix, const QString& filter);
-  void WriteDayFile(const QString& path, DayFileWriter write);
+  void WriteDayFile(const QString& path, DayFileWriter write, const QString& what);
 
   Startup startup_;
   RaceSession session_;
@@ -148,7 +167,8 @@ class TfrmOrvane : public QMainWindow {
 
   HeaderPanel* header_ = nullptr;
   RaceGridView* grid_ = nullptr;
-  QLabel* notice_ = nullptr;
+  ElidedLabel* notice_ = nullptr;
+  QLabel* emptyText_ = nullptr;
   QLabel* staUserOdds_ = nullptr;
   QProgressBar* gauData_ = nullptr;
   CommandMenus* menus_ = nullptr;

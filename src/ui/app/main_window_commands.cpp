@@ -1,11 +1,11 @@
 // TfrmOrvane: the commands of the toolbar, the menus and the keys.
-#include <QCursor>
 #include <QDir>
 #include <QMenu>
 #include <QUrl>
 
 #include "ui/app/about_window.hpp"
 #include "ui/app/command_menus.hpp"
+#include "ui/app/header_panel.hpp"
 #include "ui/app/help_file.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/app/option_dialog.hpp"
@@ -64,13 +64,13 @@ void TfrmOrvane::Execute(Command command) {
       ToggleUserOddsMode();
       break;
     case Command::OutputMenu:
-      PopUp(menus_->Output());
+      PopUp(menus_->Output(), EntryOf(command).button);
       break;
     case Command::ToolsMenu:
-      PopUp(menus_->Tools());
+      PopUp(menus_->Tools(), EntryOf(command).button);
       break;
     case Command::HelpMenu:
-      PopUp(menus_->HelpMenu());
+      PopUp(menus_->HelpMenu(), EntryOf(command).button);
       break;
     case Command::BulkBetFile:
       popZentoraClick();
@@ -114,14 +114,19 @@ void TfrmOrvane::Execute(Command command) {
   }
 }
 
-void TfrmOrvane::PopUp(QMenu* menu) { menu->popup(QCursor::pos()); }
+// Under the button, wherever the command came from (a key, the button, the
+// overflow menu), so the menu opens inside the window.
+void TfrmOrvane::PopUp(QMenu* menu, int button) {
+  const QPoint place = header_->isVisible() ? header_->mapToGlobal(header_->MenuPlace(button)) : mapToGlobal(QPoint());
+  menu->popup(place);
+}
 
 void TfrmOrvane::SelectRace() {
   if (menus_->Races()->actions().isEmpty()) {
     TheDesktop().Beep();
     return;
   }
-  PopUp(menus_->Races());
+  PopUp(menus_->Races(), EntryOf(Command::SelectRace).button);
 }
 
 void TfrmOrvane::PreviousRace() {
@@ -157,7 +162,7 @@ void TfrmOrvane::OpenHelp() {
   if (help) {
     TheDesktop().OpenUrl(QUrl::fromLocalFile(*help));
   } else {
-    TheDesktop().Inform(this, help.error());
+    TheDesktop().Warn(this, help.error());
   }
 }
 

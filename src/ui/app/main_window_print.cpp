@@ -3,6 +3,7 @@
 
 #include "core/output/day_files.hpp"
 #include "ui/app/batch_run.hpp"
+#include "ui/app/export_report.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/base/desktop.hpp"
 #include "ui/base/paths.hpp"
@@ -26,10 +27,6 @@ QString RaceSheetFileName(const RaceSummary& race) {
          QStringLiteral("R.pdf");
 }
 
-void ReportFailure(QWidget* parent, const std::expected<void, std::string>& written) {
-  if (!written) TheDesktop().Inform(parent, QString::fromStdString(written.error()));
-}
-
 }  // namespace
 
 void TfrmOrvane::PrintRace() {
@@ -51,16 +48,21 @@ void TfrmOrvane::SaveRaceSheet() {
   const QString path = TheDesktop().SaveFileName(
       this, PdfSaveRequest(QStringLiteral("出馬表をPDFで保存"), Race() ? RaceSheetFileName(race.Summary) : QString()));
   if (path.isEmpty()) return;
-  ReportFailure(this, WriteSheetPdf(PathFromQString(path), show3Sou_,
-                                    [&](SheetPrinter& printer) -> std::expected<void, std::string> {
-                                      printer.Print(race, session_.RowOrder());
-                                      return {};
-                                    }));
+  const auto written =
+      WriteSheetPdf(PathFromQString(path), show3Sou_, [&](SheetPrinter& printer) -> std::expected<void, std::string> {
+        printer.Print(race, session_.RowOrder());
+        return {};
+      });
+  if (!written) {
+    TheDesktop().Warn(this, QString::fromStdString(written.error()));
+    return;
+  }
+  Say(WrittenReport(QStringLiteral("出馬表のPDF"), path));
 }
 
 void TfrmOrvane::SaveDaySheet() {
   if (RaceCount() == 0) {
-    TheDesktop().Beep();
+    Refuse(QStringLiteral("レースがありません"));
     return;
   }
   const QString path = TheDesktop().SaveFileName(
@@ -69,13 +71,20 @@ void TfrmOrvane::SaveDaySheet() {
   if (path.isEmpty()) return;
   abortRequested_ = false;
   std::expected<void, std::string> written;
+  QString report;
   {
     // Hidden windows and the progress dialog as for the export files; the
-    // race on screen is shown again when the run ends.
+    // race on screen is shown again when the run ends. A stopped run keeps
+    // the pages of the races done, as the other day files do, and says so.
     BatchRun batch(*this);
     written = WriteDaySheetPdf(PathFromQString(path), session_, batch.Hooks(), show3Sou_);
+    report = batch.Report(QStringLiteral("全レースの出馬表のPDF"), path);
   }
-  ReportFailure(this, written);
+  if (!written) {
+    TheDesktop().Warn(this, QString::fromStdString(written.error()));
+    return;
+  }
+  Say(report);
 }
 
 }  // namespace orvane::ui

@@ -10,13 +10,28 @@
 #include "ui/bets/bet_details_window.hpp"
 #include "ui/details/details_window.hpp"
 #include "ui/map/map_window.hpp"
+#include "ui/sheet/rank_hint.hpp"
 #include "ui/view/race_grid_view.hpp"
 
 namespace orvane::ui {
+namespace {
+
+const QString kNoRaces = QStringLiteral("レースがありません");
+
+}  // namespace
+
+// A loaded day without races leaves the race of the day before in the
+// session; the window has no race then.
+int TfrmOrvane::CurrentRace() const { return RaceCount() > 0 ? session_.CurrentRace() : -1; }
+
+const std::optional<RaceView>& TfrmOrvane::Race() const {
+  static const std::optional<RaceView> kNone;
+  return RaceCount() > 0 ? session_.Race() : kNone;
+}
 
 bool TfrmOrvane::LoadRaceCard() {
   const LoadResult result = session_.LoadCard();
-  if (!result.error.empty()) TheDesktop().Inform(this, QString::fromStdString(result.error));
+  if (!result.error.empty()) TheDesktop().Warn(this, QString::fromStdString(result.error));
   if (result.loaded) RefreshRaceMenu();
   return result.loaded;
 }
@@ -27,16 +42,49 @@ void TfrmOrvane::RefreshRaceMenu() {
   menus_->SetRaces(captions);
 }
 
+void TfrmOrvane::ShowFirstRace() {
+  if (RaceCount() > 0) {
+    ShowRace(0);
+    return;
+  }
+  ClearRaceScreen();
+  Say(kNoRaces);
+}
+
+// Back to the window of a start without data: no titles, bets or grid, and
+// no other window showing a race that is gone.
+void TfrmOrvane::ClearRaceScreen() {
+  header_->Title1()->clear();
+  header_->Title2()->clear();
+  header_->Nige()->clear();
+  header_->BetPanel().Show(BetPanel{});
+  header_->BetPanel().ShowHint({});
+  grid_->hide();
+  grid_->Model().SetRows({});
+  emptyText_->show();
+  syosai_->hide();
+  kaime_->hide();
+  if (graph_) graph_->close();
+}
+
+void TfrmOrvane::Say(const QString& text) { statusBar()->showMessage(text); }
+
+void TfrmOrvane::Refuse(const QString& reason) {
+  TheDesktop().Beep();
+  Say(reason);
+}
+
 void TfrmOrvane::ShowRace(int race) {
   if (auto shown = session_.ShowRace(race); !shown) {
     // The race on screen stays as it was.
-    TheDesktop().Inform(this, QString::fromStdString(shown.error()));
+    TheDesktop().Warn(this, QString::fromStdString(shown.error()));
     return;
   }
   const RaceView& view = *session_.Race();
   header_->Title1()->setText(QStringFromCp932(view.Summary.TitleText));
   header_->Title2()->setText(QStringFromCp932(view.Summary.DescriptionText));
   RenderRace();
+  emptyText_->hide();
   grid_->show();
   FitWindowToRows();
   if (graph_) graph_->Redraw();
@@ -49,7 +97,7 @@ void TfrmOrvane::ShowRace(int race) {
     statusBar()->showMessage(QStringLiteral("パラメータファイルがありません: ") +
                              QStringFromCp932(view.MissingParamsFile));
   }
-  if (!view.ParamsMessage.empty()) TheDesktop().Inform(this, QString::fromStdString(view.ParamsMessage));
+  if (!view.ParamsMessage.empty()) TheDesktop().Warn(this, QString::fromStdString(view.ParamsMessage));
 }
 
 // The grid, the front-runner label, the bet panel and the bet details text
@@ -59,6 +107,7 @@ void TfrmOrvane::RenderRace() {
   grid_->setUpdatesEnabled(false);
   header_->Nige()->setText(QStringFromCp932(view.FrontRunnerLabel));
   header_->BetPanel().Show(view.Bets.Panel);
+  header_->BetPanel().ShowHint(AwaitsRanks(view) ? EnterRanksHint() : QString());
   grid_->Model().SetRows(view.Rows);
   grid_->Model().ArrangeRows(session_.RowOrder());
   ShowSortMark();
@@ -88,7 +137,7 @@ void TfrmOrvane::ToggleUserOddsMode() {
 void TfrmOrvane::Grid1ComboChange(int horseNumber, int rank) {
   if (!session_.Race() || !session_.UserOddsMode()) return;
   if (auto saved = session_.EnterRank(horseNumber, rank); !saved) {
-    TheDesktop().Inform(this, QString::fromStdString(saved.error()));
+    TheDesktop().Warn(this, QString::fromStdString(saved.error()));
   }
   RenderRace();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // One running program per user: the first start listens on a local socket
-// named after "OrvaneMutex"; a later start connects, asks the first to raise
-// its window and ends.
+// named after "OrvaneMutex" in the user's runtime folder; a later start
+// connects, asks the first to raise its window, hands over the archive it was
+// started with, and ends.
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -11,20 +12,26 @@ namespace orvane::ui {
 class SingleInstance : public QObject {
   Q_OBJECT
  public:
-  static QString DefaultName();  // "OrvaneMutex", per user where sockets are shared
+  // "OrvaneMutex" in the per-user runtime folder (Windows: the session's own
+  // name). Empty when the user has no runtime folder of their own: someone
+  // else holds its name.
+  static QString DefaultName();
 
   explicit SingleInstance(QString name = DefaultName(), QObject* parent = nullptr);
 
-  // True when this is the first instance (it now listens); false when another
-  // instance runs and has been asked to raise itself.
-  bool Claim();
+  // True when this is the first instance (it now listens, or runs unguarded
+  // without a name); false when another instance runs and has been asked to
+  // raise itself and, when `file` is not empty, to take that file.
+  bool Claim(const QString& file = {});
 
  signals:
   // Another start asked this instance to bring its window to the front.
   void RaiseRequested();
+  // Another start was given this file (an absolute path) to open.
+  void FileHandedOver(const QString& path);
 
  private:
-  bool AskRunningInstance();
+  bool AskRunningInstance(const QString& file);
   void OnConnection();
 
   QString name_;

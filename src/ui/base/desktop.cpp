@@ -3,13 +3,36 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
+#include <QTreeView>
 
 namespace orvane::ui {
 namespace {
+
+// Qt's own file dialog (where the desktop has none) opens too small for its
+// columns: room enough, the names take what the size, type and date leave,
+// and the places beside them are not cut.
+constexpr QSize kFileDialogSize{860, 520};
+
+int FileDialogExec(QFileDialog& dialog) {
+  dialog.resize(kFileDialogSize);
+  if (auto* details = dialog.findChild<QTreeView*>()) {
+    QHeaderView* columns = details->header();
+    columns->setStretchLastSection(false);
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
+  if (auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"))) {
+    places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() + 8);
+  }
+  return dialog.exec();
+}
 
 class RealDesktop final : public Desktop {
  public:
@@ -39,7 +62,9 @@ class RealDesktop final : public Desktop {
   }
 
   QString OpenFileName(QWidget* parent, const OpenFileRequest& request) override {
-    return QFileDialog::getOpenFileName(parent, request.title, request.folder, request.filters);
+    QFileDialog dialog(parent, request.title, request.folder, request.filters);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return FileDialogExec(dialog) == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
   }
 
   QString SaveFileName(QWidget* parent, const SaveFileRequest& request) override {
@@ -48,11 +73,14 @@ class RealDesktop final : public Desktop {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.askBeforeReplacing);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return FileDialogExec(dialog) == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
   }
 
   QString FolderName(QWidget* parent, const QString& prompt) override {
-    return QFileDialog::getExistingDirectory(parent, prompt);
+    QFileDialog dialog(parent, prompt);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return FileDialogExec(dialog) == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
   }
 
   PrintOutcome Print(QWidget* parent, const std::function<bool(QPrinter&)>& print) override {
@@ -71,9 +99,14 @@ class RealDesktop final : public Desktop {
   void OpenUrl(const QUrl& url) override {
     // Without a browser, or one that will not start, nothing would happen at all.
     if (!QDesktopServices::openUrl(url)) {
-      Inform(QApplication::activeWindow(),
+      Warn(QApplication::activeWindow(),
              QStringLiteral("ブラウザで開けませんでした:\n") + url.toDisplayString(QUrl::PreferLocalFile));
     }
+  }
+
+  QRect AvailableArea(const QWidget* window) override {
+    const QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   }
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // What the windows ask of the desktop that blocks or makes a noise: beeps,
-// message boxes, the open and save dialogs, the printer and the browser. Everything goes through one
+// message boxes, the open and save dialogs, the printer and the browser, and
+// the room the screen leaves for windows. Everything goes through one
 // replaceable instance, so the UI tests can answer and observe it.
+#include <QRect>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -55,6 +57,9 @@ class Desktop {
   // In the browser (or the program the desktop opens such addresses with);
   // says so when nothing could open it.
   virtual void OpenUrl(const QUrl& url) = 0;
+  // The part of the screen of `window` (the primary screen for none) that
+  // windows may take: the screen without its panels and docks.
+  virtual QRect AvailableArea(const QWidget* window) = 0;
 };
 
 // The instance in use; the real desktop unless a test replaced it.

@@ -3,7 +3,7 @@
 namespace orvane::ui {
 namespace {
 
-const QString kNoPrinter = QStringLiteral("プリンタが取得できません。処理を中止します。");
+const QString kNoPrinter = QStringLiteral("プリンタが見つかりません。PDFとして保存しますか？");
 const QString kPrintFailed = QStringLiteral("印刷できませんでした。");
 const QString kPdfFilter = QStringLiteral("PDFファイル (*.pdf)");
 
@@ -12,11 +12,10 @@ const QString kPdfFilter = QStringLiteral("PDFファイル (*.pdf)");
 void PrintOrOfferPdf(QWidget* parent, const std::function<bool(QPrinter&)>& print,
                      const std::function<void()>& savePdf) {
   const PrintOutcome outcome = TheDesktop().Print(parent, print);
-  if (outcome == PrintOutcome::Failed) TheDesktop().Inform(parent, kPrintFailed);
+  if (outcome == PrintOutcome::Failed) TheDesktop().Warn(parent, kPrintFailed);
   if (outcome != PrintOutcome::NoPrinter) return;
-  // A user without a printer still gets the pages.
-  TheDesktop().Inform(parent, kNoPrinter);
-  savePdf();
+  // A user without a printer can still have the pages.
+  if (TheDesktop().ConfirmYesNo(parent, kNoPrinter)) savePdf();
 }
 
 SaveFileRequest PdfSaveRequest(const QString& title, const QString& presetName) {

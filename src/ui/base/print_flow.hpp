@@ -1,6 +1,6 @@
 #pragma once
 // Printing from a window: on the system's printer through its print dialog;
-// without a printer the user is told so and offered the pages as a PDF.
+// without a printer one question offers the pages as a PDF instead.
 #include <QString>
 #include <functional>
 
@@ -12,7 +12,8 @@ class QWidget;
 namespace orvane::ui {
 
 // `print` paints the pages (false: the printer did not take them, which the
-// user is told); `savePdf` asks for a file and writes them there.
+// user is told); `savePdf`, when the user takes the offer of a PDF, asks for
+// a file and writes them there.
 void PrintOrOfferPdf(QWidget* parent, const std::function<bool(QPrinter&)>& print,
                      const std::function<void()>& savePdf);
 

@@ -125,7 +125,7 @@ void TfrmKaime::mnuSaveClick() {
   // The memo is read-only, so the lines it shows are the lines it was given.
   const auto written = WriteLinesFile(PathFromQString(path), lines_);
   if (!written) {
-    TheDesktop().Inform(this,
+    TheDesktop().Warn(this,
                         QStringLiteral("買い目を保存できませんでした。\n") + QString::fromStdString(written.error()));
   }
 }

@@ -13,6 +13,7 @@ namespace {
 constexpr int kLabelWidth = 120;
 constexpr int kRightAlignedWidth = 24;
 constexpr int kLabelStretch = 86;
+constexpr int kHintPixelSize = 14;
 
 QString LabelName(size_t label) {
   // The form spells the label of position 14 with a small k.
@@ -52,6 +53,22 @@ BetPanelView::BetPanelView(QWidget* host) {
     label->hide();
     labels_[l] = label;
   }
+  hint_ = new QLabel(host);
+  hint_->setObjectName(QStringLiteral("BetPanelHint"));
+  QFont hintFont = ProportionalFont(kHintPixelSize);
+  hintFont.setBold(true);
+  hint_->setFont(hintFont);
+  hint_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+  hint_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  hint_->setGeometry(kBetCardRects[0].left(), kBetCardRects[0].top(),
+                     kBetCardRects[3].right() - kBetCardRects[0].left(), kBetCardRects[0].height());
+  hint_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  hint_->hide();
+}
+
+void BetPanelView::ShowHint(const QString& text) {
+  hint_->setText(text);
+  hint_->setVisible(!text.isEmpty());
 }
 
 void BetPanelView::Show(const BetPanel& panel) {

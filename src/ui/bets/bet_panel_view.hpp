@@ -14,13 +14,18 @@ class BetPanelView {
   explicit BetPanelView(QWidget* host);
 
   void Show(const BetPanel& panel);
+  // A line where the cards would be, for a race without bets that says why;
+  // empty hides it.
+  void ShowHint(const QString& text);
 
+  QLabel* Hint() const { return hint_; }
   QLabel* Card(int card) const { return cards_[static_cast<size_t>(card)]; }
   QLabel* Label(int label) const { return labels_[static_cast<size_t>(label)]; }
 
  private:
   std::array<QLabel*, BetPanel::kCards> cards_{};
   std::array<QLabel*, BetPanel::kLabels> labels_{};
+  QLabel* hint_ = nullptr;
 };
 
 }  // namespace orvane::ui

@@ -94,18 +94,22 @@ const QColor kTagColour{0x8E, 0x95, 0x92};
 const QColor kTagText{0xFF, 0xFF, 0xFF};
 const QColor kRuleColour{0xC8, 0xD0, 0xCC};
 
-// The panel's picture: the header band and every caption on its tag.
-QPixmap Background() {
-  QPixmap picture(kPanelWidth, DetailsPanel::kHeight);
-  picture.fill(kPanelColour);
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-
+// The panel's ground and header band, `width` pixels wide.
+void PaintGround(QPainter& p, int width) {
+  p.fillRect(0, 0, width, DetailsPanel::kHeight, kPanelColour);
   QLinearGradient band(0, 0, 0, kBandHeight);
   band.setColorAt(0, art::kTurf);
   band.setColorAt(1, art::kTurfDark);
-  p.fillRect(0, 0, kPanelWidth, kBandHeight, band);
-  p.fillRect(0, kBandHeight, kPanelWidth, 2, art::kGold);
+  p.fillRect(0, 0, width, kBandHeight, band);
+  p.fillRect(0, kBandHeight, width, 2, art::kGold);
+}
+
+// The panel's picture: the header band and every caption on its tag.
+QPixmap Background() {
+  QPixmap picture(kPanelWidth, DetailsPanel::kHeight);
+  QPainter p(&picture);
+  PaintGround(p, kPanelWidth);
+  p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(8, kRuleY, kPanelWidth - 16, 1, kRuleColour);
 
   p.setFont(ProportionalFont(kFontPixels));
@@ -124,7 +128,9 @@ QPixmap Background() {
 
 DetailsPanel::DetailsPanel(QWidget* parent) : QWidget(parent), background_(Background()) {
   setObjectName(QStringLiteral("DetailsPanel"));
-  setFixedSize(kPanelWidth, kHeight);
+  // As wide as the window: its captions keep their places on the left.
+  setFixedHeight(kHeight);
+  setMinimumWidth(kPanelWidth);
 
   cmbBamei_ = new QComboBox(this);
   cmbBamei_->setObjectName(QStringLiteral("cmbBamei"));
@@ -162,6 +168,8 @@ void DetailsPanel::Show(const HorseDetails& details) {
 
 void DetailsPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  // A window wider than the form carries the ground and band on to its edge.
+  if (width() > kPanelWidth) PaintGround(p, width());
   p.drawPixmap(0, 0, background_);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/details/details_window.hpp"
 
 #include <QComboBox>
+#include <QVBoxLayout>
 
 #include "core/race/runner_details.hpp"
 #include "ui/base/desktop.hpp"
@@ -22,23 +23,30 @@ const QString& SettingsName() {
 
 }  // namespace
 
-// A dialog's frame: a caption with the close button only.
+// A dialog's frame: a caption with the close button only. The form's size is
+// the smallest; a larger window gives the past-run grid the room, so more of
+// its seventeen columns show.
 TfrmSyosai::TfrmSyosai(const RaceSession& session, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       session_(session) {
   setObjectName(QStringLiteral("TfrmSyosai"));
   setWindowTitle(QStringLiteral("詳細情報"));
   setFont(ProportionalFont(kFontPixels));
-  setFixedSize(kClientSize);
+  setMinimumSize(kClientSize);
 
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
   panel_ = new DetailsPanel(this);
-  panel_->move(0, 0);
   grid_ = new PastRunGrid(this);
-  grid_->setGeometry(0, DetailsPanel::kHeight, kClientSize.width(), kClientSize.height() - DetailsPanel::kHeight);
+  layout->addWidget(panel_);
+  layout->addWidget(grid_, 1);
   // Only the user's choice: OpenHorseDetails runs the handler itself.
   connect(panel_->Picker(), &QComboBox::activated, this, &TfrmSyosai::cmbBameiChange);
 
-  move(StoredPosition(SettingsName(), kClientSize));
+  const QSize size = StoredSize(SettingsName(), kClientSize);
+  resize(size);
+  move(StoredPosition(SettingsName(), size));
 }
 
 void TfrmSyosai::OpenHorseDetails(int number, bool show) {
@@ -78,10 +86,13 @@ void TfrmSyosai::ShowHorseDetails(int position) {
   const auto filled = FillRunnerDetails(details_, session_.Card(), *race, position);
   panel_->Show(details_);
   grid_->Show(details_.Rows);
-  if (!filled) TheDesktop().Inform(this, QString::fromStdString(filled.error().message));
+  if (!filled) TheDesktop().Warn(this, QString::fromStdString(filled.error().message));
 }
 
-void TfrmSyosai::SavePosition() const { StorePosition(SettingsName(), pos()); }
+void TfrmSyosai::SavePosition() const {
+  StorePosition(SettingsName(), pos());
+  StoreSize(SettingsName(), size());
+}
 
 int TfrmSyosai::PickerIndex() const { return panel_->Picker()->currentIndex(); }
 

@@ -21,8 +21,9 @@ class TfrmSyosai : public QWidget {
  public:
   static constexpr QSize kClientSize{606, 466};
 
-  // FormCreate: created hidden, at its stored position (centred on the screen
-  // when none is stored). It shows the runners of `session`'s race on screen.
+  // FormCreate: created hidden, at its stored position and size (centred on
+  // the screen, at kClientSize, when none is stored). It shows the runners of
+  // `session`'s race on screen.
   explicit TfrmSyosai(const RaceSession& session, QWidget* parent = nullptr);
 
   // DetailsWindowShown: from FormShow to FormHide (a minimised window still shows).
@@ -39,7 +40,7 @@ class TfrmSyosai : public QWidget {
   // After a run over every race: the runner chosen before filled again and the window shown.
   void ShowAgain(int pickerIndex);
 
-  // The stored position, section "frmDetail"; the main window saves it when it closes.
+  // The stored position and size, section "frmDetail"; the main window saves them when it closes.
   void SavePosition() const;
 
   int PickerIndex() const;

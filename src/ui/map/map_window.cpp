@@ -14,6 +14,7 @@
 #include "ui/base/desktop.hpp"
 #include "ui/base/paths.hpp"
 #include "ui/base/print_flow.hpp"
+#include "ui/base/screen.hpp"
 #include "ui/base/text.hpp"
 #include "ui/base/user_settings.hpp"
 #include "ui/map/map_chart.hpp"
@@ -136,7 +137,8 @@ void TfrmGraph::ReadSettings(QWidget* main) {
   const QPoint centred(around.left() + around.width() / 2 - width() / 2,
                        around.top() + around.height() / 2 - height() / 2);
   const int top = settings.ReadInteger(QStringLiteral("Top"), centred.y());
-  move(settings.ReadInteger(QStringLiteral("Left"), centred.x()), top);
+  // A place kept on a larger screen comes back on this one.
+  move(StoredPlaceOnScreen({settings.ReadInteger(QStringLiteral("Left"), centred.x()), top}, size()));
   // Before the first drawing: the window draws when it shows.
   const QSignalBlocker quiet(radPattern_);
   radPattern_->setChecked(settings.ReadBool(QStringLiteral("ShowPattern"), false));
@@ -213,7 +215,7 @@ void TfrmGraph::SavePdf() {
         if (!painter.end()) return std::unexpected(kCannotRenderPdf);
         return {};
       });
-  if (!written) TheDesktop().Inform(this, QString::fromStdString(written.error()));
+  if (!written) TheDesktop().Warn(this, QString::fromStdString(written.error()));
 }
 
 MapPrintout TfrmGraph::Printout() const {

@@ -10,6 +10,7 @@
 #include "ui/art/artwork.hpp"
 #include "ui/base/fonts.hpp"
 #include "ui/base/text.hpp"
+#include "ui/sheet/rank_hint.hpp"
 #include "ui/view/cell_document.hpp"
 
 namespace orvane::ui {
@@ -41,6 +42,8 @@ RaceSheet::RaceSheet(const RaceView& view, std::span<const int> rowOrder, bool s
   const auto& columns = RaceGridColumns();
   for (int c = 0; c < PrintedColumnCount(show3Sou); ++c) columnWidths_.push_back(columns[static_cast<size_t>(c)].width);
   titleLines_ = QStringFromCp932(PrintTitleText(view)).split(QStringLiteral("\r\n"));
+  // Where the bets would be, the manual mode's race without ranks says why there are none.
+  if (AwaitsRanks(view)) titleLines_ << EnterRanksHint();
 
   const int gridWidth = std::accumulate(columnWidths_.begin(), columnWidths_.end(), 0);
   scale_ = std::min<qreal>(1, area.width() / gridWidth);

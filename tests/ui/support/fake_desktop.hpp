@@ -27,7 +27,8 @@ struct FakeDesktop final : Desktop {
   bool acceptPrintDialog = true;
   int printDialogs = 0;
   QStringList folderPrompts;
-  QString folderToChoose;  // the folder dialog's answer; empty = cancelled
+  QString folderToChoose;                 // the folder dialog's answer; empty = cancelled
+  QRect availableArea{0, 0, 1600, 1200};  // the screen's room for windows
 
   void Beep() override { ++beeps; }
   void Inform(QWidget*, const QString& text) override { messages << text; }
@@ -52,6 +53,7 @@ struct FakeDesktop final : Desktop {
     return folderToChoose;
   }
   void OpenUrl(const QUrl& url) override { openedUrls.push_back(url); }
+  QRect AvailableArea(const QWidget*) override { return availableArea; }
 
  private:
   bool Answer(const QString& question) {
