@@ -161,6 +161,16 @@ TEST_F(SignInTest, FilesInTheDownloadFolderAreNotOffered) {
   EXPECT_EQ(signedIn->Files[0].FileName, "hb260531.lzh");
 }
 
+TEST_F(SignInTest, ASignInRemovesWhatAKilledRunLeft) {
+  std::filesystem::create_directories(folder_ / "RVX");
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  const auto part = folder_ / "RVX" / "hb260524.lzh.part";
+  WriteFile(part, "left by a killed run");
+  std::filesystem::last_write_time(part, old);
+  ASSERT_TRUE(SignIn(kBiglobe, kMember).has_value());
+  EXPECT_FALSE(std::filesystem::exists(part));
+}
+
 TEST_F(SignInTest, NoAuthenticationAddressIsARefusal) {
   Service().SetSettingsText("[OZZ]\r\nPRICE=100\r\nFILE=j260524.lzh\r\n");
   const auto signedIn = SignIn(kBiglobe, kMember);

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "core/data/cp932.hpp"
+#include "core/service/download_leftovers.hpp"
 #include "core/service/service_settings.hpp"
 #include "core/service/url_parts.hpp"
 
@@ -64,6 +65,7 @@ std::expected<SignedIn, std::string> Authenticate(const Account& account, const 
                                                   const HttpSettings& settings, const Wait& wait,
                                                   const TransferProgress& progress, CredentialTrust trust) {
   trust.AnchorHost = UrlHost(places.SettingsUrl).value_or(std::string());
+  RemoveDownloadLeftovers(places.SettingsFile, places.DownloadFolder);
   if (auto fetched = FetchSettingsFile(places.SettingsUrl, places.SettingsFile, settings, wait, progress); !fetched) {
     return std::unexpected(fetched.error());
   }
