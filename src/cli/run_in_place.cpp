@@ -5,6 +5,8 @@
 
 #ifdef _WIN32
 #include <process.h>
+
+#include <cstdint>
 #else
 #include <unistd.h>
 #endif
