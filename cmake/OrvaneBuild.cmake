@@ -24,5 +24,7 @@ set(ORVANE_PCH_STD
 set(ORVANE_PCH_QT
     <QApplication> <QColor> <QDir> <QFile> <QFont> <QLabel> <QMainWindow> <QMenu> <QPainter> <QPixmap>
     <QSettings> <QString> <QStringList> <QTableView> <QWidget>)
+# The race sheet and orvane-cli-pdf have Qt Gui only.
+set(ORVANE_PCH_QT_GUI <QColor> <QFont> <QPainter> <QPixmap> <QString> <QStringList> <QTextDocument>)
 set(ORVANE_PCH_GTEST <gmock/gmock.h> <gtest/gtest.h>)
 

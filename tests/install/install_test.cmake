@@ -2,7 +2,8 @@
 # Installs the build into a fresh prefix of its own, then checks what a user
 # gets: the programs, the desktop entry naming them and its icon, and the
 # installed orvane-cli finding the installed parameter files from a program
-# folder without "Data".
+# folder without "Data" and handing its pdf command to the installed
+# orvane-cli-pdf.
 function(fail)
   file(REMOVE_RECURSE "${prefix}")
   message(FATAL_ERROR ${ARGN})
@@ -16,7 +17,7 @@ if(NOT result EQUAL 0)
   fail("cmake --install failed: ${output}")
 endif()
 
-set(expected bin/orvane-cli share/orvane/Data/04S1600.dat)
+set(expected bin/orvane-cli bin/orvane-cli-pdf share/orvane/Data/04S1600.dat)
 if(WITH_UI)
   file(STRINGS ${prefix}/share/applications/orvane.desktop exec REGEX "^Exec=")
   file(STRINGS ${prefix}/share/applications/orvane.desktop icon REGEX "^Icon=")
@@ -46,5 +47,12 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=ORVANE_HOME --unset=XDG_
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
 if(NOT result EQUAL 0 OR NOT IS_DIRECTORY ${prefix}/user/.local/share/Orvane)
   fail("the installed orvane-cli did not take the user's data folder (exit ${result}): ${error}")
+endif()
+# The program folder holds no race day: the installed pdf program, found
+# beside orvane-cli, says so.
+execute_process(COMMAND ${prefix}/bin/orvane-cli --home ${prefix}/home pdf ${prefix}/home/day.pdf
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
+if(NOT result EQUAL 2 OR NOT error MATCHES "^レースデータがありません")
+  fail("the installed orvane-cli pdf did not run the installed orvane-cli-pdf (exit ${result}): ${error}")
 endif()
 file(REMOVE_RECURSE "${prefix}")

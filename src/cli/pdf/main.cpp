@@ -1,0 +1,24 @@
+// orvane-cli-pdf: orvane-cli's pdf command in a program of its own, so that
+// every other command starts without loading Qt. orvane-cli runs it in its
+// place, from the folder it lies in.
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/cli_context.hpp"
+#include "cli/pdf/pdf_sheet.hpp"
+#include "cli/pdf_arguments.hpp"
+
+int main(int argc, char** argv) {
+  using namespace orvane::cli;
+  const std::optional<PdfArguments> arguments = ParsePdfCommandLine({argv + 1, argv + argc});
+  if (!arguments) {
+    std::cerr << "usage: orvane-cli-pdf --home DIR [--manual] -- [--race RACE] FILE\n"
+                 "(orvane-cli pdf runs it; use that)\n";
+    return kUsage;
+  }
+  Context context{orvane::ProgramFolder::Resolve(arguments->home, orvane::RunningExecutableDir()), arguments->manual,
+                  std::cout, std::cerr};
+  return RunPdfSheet(context, arguments->args);
+}
