@@ -13,7 +13,9 @@ const std::vector<Command>& Commands() {
       {"idx", "FILE", 1, 1, RunIdx, true},
       {"bulk", "FILE", 1, 1, RunBulk, true},
       {"grid", "RACE", 1, 1, RunGrid},
-      {"pdf", "[--race RACE] FILE", 1, 3, RunPdf, true},
+      // orvane-cli-pdf, which runs it, holds the lock itself: the lock would not
+      // pass to it (and would shut it out where it runs as a child).
+      {"pdf", "[--race RACE] FILE", 1, 3, RunPdf},
       {"horse", "RACE HORSE", 2, 2, RunHorse},
       {"map", "[--pattern] RACE", 1, 2, RunMap},
       {"download",

@@ -47,8 +47,9 @@ TEST(CliImport, ListsTheRacesOrReportsWhyNot) {
   }
 }
 
-// Another run holds the program folder: after a short wait the import says
-// the folder is in use, and the folder stays as it was.
+// Another run holds the program folder: after a short wait a writing command
+// (orvane-cli-pdf too, which orvane-cli hands the pdf command to) says the
+// folder is in use, and the folder stays as it was.
 TEST(CliImport, WaitsBrieflyForAnotherRunThenSaysTheFolderIsInUse) {
   const fs::path base = orvane::test::ProcessTempFolder() / "cli_import_locked";
   fs::remove_all(base);
@@ -57,12 +58,17 @@ TEST(CliImport, WaitsBrieflyForAnotherRunThenSaysTheFolderIsInUse) {
   const orvane::test::ForeignFolderLock other(base / "home");
   ASSERT_TRUE(other.Held());
 
-  const auto run = orvane::test::RunCli(ORVANE_CLI, base / "home", {"import", (base / "hb260531.lzh").string()});
-
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.err, "プログラムフォルダー (" + (base / "home").string() +
-                         ") は別の Orvane が使用中です。しばらくしてからもう一度お試しください。\n");
-  EXPECT_TRUE(fs::is_empty(base / "home"));
+  const std::vector<std::vector<std::string>> commands = {{"import", (base / "hb260531.lzh").string()},
+                                                          {"pdf", (base / "day.pdf").string()}};
+  for (const auto& command : commands) {
+    const auto run = orvane::test::RunCli(ORVANE_CLI, base / "home", command);
+    EXPECT_EQ(run.exitCode, 2) << command[0];
+    EXPECT_EQ(run.err, "プログラムフォルダー (" + (base / "home").string() +
+                           ") は別の Orvane が使用中です。しばらくしてからもう一度お試しください。\n")
+        << command[0];
+    EXPECT_TRUE(fs::is_empty(base / "home")) << command[0];
+  }
+  EXPECT_FALSE(fs::exists(base / "day.pdf"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "cli/cli_context.hpp"
 #include "cli/pdf/pdf_sheet.hpp"
 #include "cli/pdf_arguments.hpp"
+#include "core/data/folder_lock.hpp"
 
 int main(int argc, char** argv) {
   using namespace orvane::cli;
@@ -20,5 +21,11 @@ int main(int argc, char** argv) {
   }
   Context context{orvane::ProgramFolder::Resolve(arguments->home, orvane::RunningExecutableDir()), arguments->manual,
                   std::cout, std::cerr};
+  // The sheets read the day's files: no import may switch them meanwhile.
+  const auto lock = orvane::FolderLock::Acquire(context.folder.Root());
+  if (!lock) {
+    std::cerr << lock.error() << '\n';
+    return kDataError;
+  }
   return RunPdfSheet(context, arguments->args);
 }
