@@ -1,11 +1,14 @@
 #include "core/output/newsletter_day.hpp"
 
+#include "core/engine/course_params_cache.hpp"
+
 namespace orvane {
 
 std::expected<NewsletterOutcome, std::string> WriteDayNewsletter(RaceSession& session,
                                                                  const std::filesystem::path& folder,
                                                                  const DayRunHooks& hooks,
                                                                  const std::function<void(int percent)>& progress) {
+  const CourseParamsBatch batch;
   NewsletterRun run;
   run.OutputFolder = folder;
   run.ProgramFolder = session.Folder().Root();

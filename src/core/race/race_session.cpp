@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "core/bets/formation.hpp"
+#include "core/engine/course_params_cache.hpp"
 #include "core/engine/popularity.hpp"
 
 namespace orvane {
@@ -13,9 +14,13 @@ Date SystemToday() { return Date(std::chrono::floor<std::chrono::days>(std::chro
 RaceSession::RaceSession(ProgramFolder folder, std::function<Date()> today)
     : folder_(std::move(folder)), today_(std::move(today)), formationPattern_(kTrioPattern) {}
 
-LoadResult RaceSession::LoadCard() { return card_.Load(folder_.Root()); }
+LoadResult RaceSession::LoadCard() {
+  horses_.Clear();
+  return card_.Load(folder_.Root());
+}
 
 ImportResult RaceSession::Import(const std::filesystem::path& archive, const ExtractionProgress& progress) {
+  horses_.Clear();
   return ImportArchive(archive, folder_, card_, progress);
 }
 
@@ -62,12 +67,13 @@ void RaceSession::SortRows() {
 }
 
 std::expected<RaceView, std::string> RaceSession::Compute(int race, int pattern, RaceDetail detail) const {
-  return ComputeRace(card_, race, folder_, userOddsMode_, pattern, today_(), detail);
+  return ComputeRace(card_, horses_, race, folder_, userOddsMode_, pattern, today_(), detail);
 }
 
 std::expected<void, std::string> RaceSession::RunDay(const DayRunHooks& hooks,
                                                      const std::function<void(const RaceView&)>& visit,
                                                      RaceDetail detail) {
+  const CourseParamsBatch batch;
   const int total = card_.RaceCount();
   int pattern = formationPattern_;
   std::expected<void, std::string> result;

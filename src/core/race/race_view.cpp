@@ -8,6 +8,7 @@
 #include "core/engine/marks.hpp"
 #include "core/engine/rest_border.hpp"
 #include "core/race/grid_cells.hpp"
+#include "core/race/horse_evaluations.hpp"
 
 namespace orvane {
 namespace {
@@ -90,6 +91,13 @@ std::optional<PopularityRanks> ReadRacePopularity(const RaceCard& card, int race
 std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race, const ProgramFolder& folder,
                                                  bool userOddsMode, int previousFormationPattern, Date today,
                                                  RaceDetail detail) {
+  HorseEvaluations horses;
+  return ComputeRace(card, horses, race, folder, userOddsMode, previousFormationPattern, today, detail);
+}
+
+std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, HorseEvaluations& horses, int race,
+                                                 const ProgramFolder& folder, bool userOddsMode,
+                                                 int previousFormationPattern, Date today, RaceDetail detail) {
   if (race < 0 || race >= card.RaceCount()) return std::unexpected("レース " + std::to_string(race) + " はありません");
   static const std::string front = ToCp932("逃げ");
   RaceView view;
@@ -110,13 +118,14 @@ std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race,
   const bool screen = detail == RaceDetail::Screen;
   view.Runners.reserve(static_cast<size_t>(n));
   for (int k = 0; k < n; ++k) {
-    auto runner =
-        EvaluatePastRuns(card.HorseLine(first + k), view.Summary, screen ? PastTexts::Build : PastTexts::CheckOnly);
-    if (!runner) return std::unexpected(std::to_string(k + 1) + "番の馬柱: " + runner.error().message);
-    ApplyEntry(*runner, card.EntryLine(first + k));
-    if (runner->RunningStyle == front) ++view.FrontRunners;
-    if (screen) view.SexAgeCoat.push_back(SexAgeCoat(card.EntryLine(first + k), card.HorseLine(first + k)));
-    view.Runners.push_back(std::move(*runner));
+    const auto& horse = horses.Runner(card, race, k, screen ? PastTexts::Build : PastTexts::CheckOnly);
+    if (!horse) return std::unexpected(std::to_string(k + 1) + "番の馬柱: " + horse.error().message);
+    if (horse->Runner.RunningStyle == front) ++view.FrontRunners;
+    view.Runners.push_back(horse->Runner);
+    if (screen) {
+      view.Runners.back().PastText = horse->PastText;
+      view.SexAgeCoat.push_back(horse->SexAgeCoat);
+    }
   }
   view.FrontRunnerLabel = FrontRunnerLabel(view.FrontRunners);
 
