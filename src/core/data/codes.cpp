@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -306,12 +307,48 @@ std::expected<std::string, ConversionError> PlainFinishMark(std::string_view cod
   return mark;
 }
 
-}  // namespace
-
-std::expected<std::string, ConversionError> FinishMark(std::string_view code, bool last, bool bold) {
+std::expected<std::string, ConversionError> MadeFinishMark(std::string_view code, bool last, bool bold) {
   auto mark = PlainFinishMark(code, last);
   if (!mark || !bold) return mark;
   return "<B>" + *mark + "</B>";
+}
+
+// Every record's corner positions go through here: the codes of two blanks or
+// digits have their marks made once, in a table indexed by the code.
+constexpr std::string_view kTableBytes = " 0123456789";
+constexpr size_t kTableCodes = kTableBytes.size() * kTableBytes.size();
+
+std::optional<size_t> TableIndex(std::string_view code) {
+  if (code.size() != 2) return std::nullopt;
+  const size_t high = kTableBytes.find(code[0]), low = kTableBytes.find(code[1]);
+  if (high == std::string_view::npos || low == std::string_view::npos) return std::nullopt;
+  return high * kTableBytes.size() + low;
+}
+
+using FinishMarkTable = std::array<std::expected<std::string, ConversionError>, 4 * kTableCodes>;
+
+const FinishMarkTable& FinishMarks() {
+  static const FinishMarkTable table = [] {
+    FinishMarkTable marks;
+    for (size_t variant = 0; variant < 4; ++variant) {
+      for (size_t code = 0; code < kTableCodes; ++code) {
+        const char bytes[2] = {kTableBytes[code / kTableBytes.size()], kTableBytes[code % kTableBytes.size()]};
+        marks[variant * kTableCodes + code] =
+            MadeFinishMark(std::string_view(bytes, 2), (variant & 1) != 0, (variant & 2) != 0);
+      }
+    }
+    return marks;
+  }();
+  return table;
+}
+
+}  // namespace
+
+std::expected<std::string, ConversionError> FinishMark(std::string_view code, bool last, bool bold) {
+  const std::optional<size_t> index = TableIndex(code);
+  if (!index) return MadeFinishMark(code, last, bold);
+  const size_t variant = (last ? 1 : 0) + (bold ? 2 : 0);
+  return FinishMarks()[variant * kTableCodes + *index];
 }
 
 }  // namespace orvane
