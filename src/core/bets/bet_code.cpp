@@ -16,18 +16,24 @@ bool AppendTwoDigitsAsTwoColumns(std::string& text, std::string_view digits) {
   return true;
 }
 
+// "07", "12"; numbers beyond two digits as they are, below 0 after a "0".
 void AppendTwoDigitHorse(std::string& code, int horse) {
-  if (horse < 0 || horse > 99) {
-    code += TwoDigitHorse(horse);
+  if (horse >= 0 && horse <= 99) {
+    code += static_cast<char>('0' + horse / 10);
+    code += static_cast<char>('0' + horse % 10);
     return;
   }
-  code += static_cast<char>('0' + horse / 10);
-  code += static_cast<char>('0' + horse % 10);
+  if (horse < 0) code += '0';
+  code += std::to_string(horse);
 }
 
 }  // namespace
 
-std::string TwoDigitHorse(int horse) { return horse > 9 ? std::to_string(horse) : "0" + std::to_string(horse); }
+std::string TwoDigitHorse(int horse) {
+  std::string text;
+  AppendTwoDigitHorse(text, horse);
+  return text;
+}
 
 // Codes are made for every bet of every race computed: written in place.
 std::string BetCode(int first, int second, int third) {

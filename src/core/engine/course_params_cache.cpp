@@ -49,11 +49,10 @@ struct Entry {
 // below three front runners, else lines 5-8.
 int BlockOf(int frontRunners) { return frontRunners < 3 ? 0 : 1; }
 
-CourseParams StampedCourseParams(const ProgramFolder& folder, const std::string& name, const RaceSummary& race,
-                                 int frontRunners) {
+CourseParams StampedCourseParams(const ProgramFolder& folder, const fs::path& dataFolder, const std::string& name,
+                                 const RaceSummary& race, int frontRunners) {
   static std::mutex mutex;
   static std::map<std::string, Entry> entries;
-  const fs::path dataFolder = folder.DataFolder();
   const std::string key = (dataFolder / name).string() + '|' + std::to_string(BlockOf(frontRunners));
   const Stamps stamps = StampsOf(dataFolder, name);
 
@@ -73,7 +72,7 @@ CourseParams CachedCourseParams(const ProgramFolder& folder, const RaceSummary& 
   const std::optional<std::string> name = CourseParamFileName(race);
   if (!name) return LoadCourseParams(folder, race, frontRunners);
   if (CourseParamsBatch* batch = CourseParamsBatch::Active()) return batch->Params(folder, *name, race, frontRunners);
-  return StampedCourseParams(folder, *name, race, frontRunners);
+  return StampedCourseParams(folder, folder.DataFolder(), *name, race, frontRunners);
 }
 
 CourseParamsBatch::CourseParamsBatch() : inCharge_(activeBatch == nullptr) {
@@ -95,7 +94,11 @@ const CourseParams& CourseParamsBatch::Params(const ProgramFolder& folder, const
   key += std::to_string(BlockOf(frontRunners));
   auto it = read_.find(key);
   if (it == read_.end()) {
-    it = read_.emplace(std::move(key), StampedCourseParams(folder, fileName, race, frontRunners)).first;
+    auto dataFolder = dataFolders_.find(folder.Root().native());
+    if (dataFolder == dataFolders_.end())
+      dataFolder = dataFolders_.emplace(folder.Root().native(), folder.DataFolder()).first;
+    it = read_.emplace(std::move(key), StampedCourseParams(folder, dataFolder->second, fileName, race, frontRunners))
+             .first;
   }
   return it->second;
 }

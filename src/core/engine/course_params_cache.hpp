@@ -1,6 +1,7 @@
 #pragma once
 // Course parameters kept between races: a race day reads the same few files
 // for race after race.
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -36,7 +37,8 @@ class CourseParamsBatch {
 
  private:
   bool inCharge_;
-  std::map<std::string, CourseParams> read_;  // by program folder, file name and block
+  std::map<std::string, std::filesystem::path> dataFolders_;  // by program folder
+  std::map<std::string, CourseParams> read_;                  // by program folder, file name and block
 };
 
 }  // namespace orvane

@@ -15,14 +15,21 @@
 
 namespace orvane {
 
+// The grid texts of a runner that its records alone decide.
+struct RecordCells {
+  std::string Bracket;  // the entry record's bracket (枠)
+  std::string BracketCell, HorseNumberCell, HorseNameCell, PatternCell;
+};
+
 // A runner as its records give it: evaluated with the entry fields applied,
-// without points or popularity. Its past-run texts are kept apart, so that a
+// without points or popularity. Its texts are kept apart, so that a
 // computation that shows no grid copies none.
 struct EvaluatedHorse {
   TBachu Runner;                        // PastText empty
   std::array<std::string, 3> PastText;  // as TBachu::PastText
   std::string SexAgeCoat;               // CP932
-  bool TextsBuilt = false;              // PastText and SexAgeCoat are there
+  RecordCells Cells;
+  bool TextsBuilt = false;  // PastText, SexAgeCoat and Cells are there
 };
 
 class HorseEvaluations {
@@ -36,9 +43,18 @@ class HorseEvaluations {
   // `k` must lie within the card. The reference holds until the next call.
   const std::expected<EvaluatedHorse, ConversionError>& Runner(const RaceCard& card, int race, int k, PastTexts texts);
 
+  // RaceCard::FirstEntry, summed once per race.
+  int FirstEntry(const RaceCard& card, int race);
+
  private:
   using Evaluation = std::optional<std::expected<EvaluatedHorse, ConversionError>>;
-  std::vector<std::vector<Evaluation>> races_;  // [race][k]
+  struct Race {
+    std::optional<int> first;
+    std::vector<Evaluation> runners;  // [k]
+  };
+  Race& RaceAt(int race);
+
+  std::vector<Race> races_;
 };
 
 }  // namespace orvane

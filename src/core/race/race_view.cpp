@@ -2,7 +2,6 @@
 
 #include "core/bets/bet_details.hpp"
 #include "core/data/cp932.hpp"
-#include "core/data/entry_layout.hpp"
 #include "core/engine/course_params_cache.hpp"
 #include "core/engine/evaluation.hpp"
 #include "core/engine/marks.hpp"
@@ -21,7 +20,7 @@ std::string FrontRunnerLabel(int count) {
 void PaintRow(RaceGridRow& row, const TBachu& runner, bool userOddsMode) {
   for (int c = 0; c < kRaceGridColumns; ++c) {
     row.Colours[c] = RaceGridCellColours(c, runner, row.Bracket, userOddsMode, ColourTarget::Screen);
-    row.PrintColours[c] = RaceGridCellColours(c, runner, row.Bracket, userOddsMode, ColourTarget::Print);
+    row.PrintColours[c] = PrintColours(c, row.Colours[c]);
   }
 }
 
@@ -56,16 +55,16 @@ void TakeRanks(RaceView& view, const PopularityRanks& ranks) {
   }
 }
 
-RaceGridRow RunnerRow(std::string_view entryLine, int horseNumber, const TBachu& runner, bool paramsLoaded,
+RaceGridRow RunnerRow(const EvaluatedHorse& horse, int horseNumber, const TBachu& runner, bool paramsLoaded,
                       Date today) {
   RaceGridRow row;
   row.HorseNumber = horseNumber;
-  row.Bracket = std::string(Field(entryLine, entry_field::kBracket));
+  row.Bracket = horse.Cells.Bracket;
   row.Cells = {{{},
-                BracketCell(entryLine),
-                HorseNumberCell(horseNumber),
-                HorseNameCell(entryLine, horseNumber, runner),
-                PatternCell(runner),
+                horse.Cells.BracketCell,
+                horse.Cells.HorseNumberCell,
+                horse.Cells.HorseNameCell,
+                horse.Cells.PatternCell,
                 TypeCell(runner, paramsLoaded),
                 {},
                 WinPointsCell(runner, paramsLoaded),
@@ -107,7 +106,7 @@ std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, HorseEval
   view.Bets.Lists.FormationPattern = previousFormationPattern;
 
   const int n = card.RunnerCount(race);
-  const int first = card.FirstEntry(race);
+  const int first = horses.FirstEntry(card, race);
   // The card refuses such counts when it loads; a count that got past it must
   // still not become a size.
   if (n < 0 || first < 0) {
@@ -137,7 +136,9 @@ std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, HorseEval
     for (TBachu& runner : view.Runners) ApplyPoints(runner, params);
   }
   for (int k = 0; screen && k < n; ++k) {
-    view.Rows.push_back(RunnerRow(card.EntryLine(first + k), k + 1, view.Runners[k], view.ParamsLoaded, today));
+    // Evaluated with its texts in the loop above: found in the memo now.
+    const EvaluatedHorse& horse = *horses.Runner(card, race, k, PastTexts::Build);
+    view.Rows.push_back(RunnerRow(horse, k + 1, view.Runners[k], view.ParamsLoaded, today));
   }
 
   TakeRanks(view, ReadRacePopularity(card, race, folder, userOddsMode).value_or(ClearedPopularity(n)));

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "core/data/entry_layout.hpp"
 #include "core/engine/evaluation.hpp"
+#include "core/race/grid_cells.hpp"
 #include "support/record_builders.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_race_day.hpp"
@@ -74,9 +76,17 @@ TEST_F(HorseEvaluationsTest, EveryRunnerIsEvaluatedAsItsRecordsGiveIt) {
       const auto& horse = horses.Runner(card_, race, k, PastTexts::Build);
       ASSERT_TRUE(horse.has_value());
       EXPECT_TRUE(horse->TextsBuilt);
-      ExpectSameRunner(*horse, Direct(race, k, PastTexts::Build));
+      const TBachu direct = Direct(race, k, PastTexts::Build);
+      ExpectSameRunner(*horse, direct);
       const int line = card_.FirstEntry(race) + k;
-      EXPECT_EQ(horse->SexAgeCoat, SexAgeCoat(card_.EntryLine(line), card_.HorseLine(line)));
+      EXPECT_EQ(horses.FirstEntry(card_, race), card_.FirstEntry(race));
+      const std::string_view entry = card_.EntryLine(line);
+      EXPECT_EQ(horse->SexAgeCoat, SexAgeCoat(entry, card_.HorseLine(line)));
+      EXPECT_EQ(horse->Cells.Bracket, std::string(Field(entry, entry_field::kBracket)));
+      EXPECT_EQ(horse->Cells.BracketCell, BracketCell(entry));
+      EXPECT_EQ(horse->Cells.HorseNumberCell, HorseNumberCell(k + 1));
+      EXPECT_EQ(horse->Cells.HorseNameCell, HorseNameCell(entry, k + 1, direct));
+      EXPECT_EQ(horse->Cells.PatternCell, PatternCell(direct));
     }
   }
 }
@@ -87,6 +97,7 @@ TEST_F(HorseEvaluationsTest, TextsAreBuiltWhenFirstAskedForAndThenKept) {
   ASSERT_TRUE(checked.has_value());
   EXPECT_FALSE(checked->TextsBuilt);
   EXPECT_EQ(checked->SexAgeCoat, "");
+  EXPECT_EQ(checked->Cells.HorseNameCell, "");
   ExpectSameRunner(*checked, Direct(0, 1, PastTexts::CheckOnly));
 
   const TBachu built = Direct(0, 1, PastTexts::Build);
