@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct Code {
 };
 
 // An exact-text lookup table, converted to CP932 once and kept sorted by code.
+// The codes of one byte and of two digits, which most tables have only, are
+// also found by their value: every record's fields go through these tables.
 class Table {
  public:
   Table(std::initializer_list<Code> codes, std::string_view fallback = {}, std::string_view prefix = {})
@@ -25,17 +28,38 @@ class Table {
     entries_.reserve(codes.size());
     for (const Code& c : codes) entries_.emplace_back(std::string(c.code), head + ToCp932(c.text));
     std::ranges::sort(entries_, {}, &Entry::first);
+    direct_.fill(&fallback_);
+    for (const auto& [code, text] : entries_) {
+      if (const std::optional<size_t> index = DirectIndex(code)) direct_[*index] = &text;
+    }
   }
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
 
   const std::string& operator[](std::string_view code) const {
+    if (const std::optional<size_t> index = DirectIndex(code)) return *direct_[*index];
     auto it = std::ranges::lower_bound(entries_, code, {}, [](const Entry& e) { return std::string_view(e.first); });
     return it != entries_.end() && it->first == code ? it->second : fallback_;
   }
 
  private:
   using Entry = std::pair<std::string, std::string>;
+
+  static constexpr size_t kOneByteCodes = 256, kTwoDigitCodes = 100;
+
+  // A one-byte code by its byte, a two-digit code by its number after those.
+  static std::optional<size_t> DirectIndex(std::string_view code) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (code.size() == 1) return static_cast<unsigned char>(code[0]);
+    if (code.size() == 2 && isDigit(code[0]) && isDigit(code[1])) {
+      return kOneByteCodes + static_cast<size_t>((code[0] - '0') * 10 + (code[1] - '0'));
+    }
+    return std::nullopt;
+  }
+
   std::vector<Entry> entries_;
   std::string fallback_;
+  std::array<const std::string*, kOneByteCodes + kTwoDigitCodes> direct_;
 };
 
 // "<first four bytes as lenient integer>万": the form of every class the tables don't name.
@@ -306,12 +330,48 @@ std::expected<std::string, ConversionError> PlainFinishMark(std::string_view cod
   return mark;
 }
 
-}  // namespace
-
-std::expected<std::string, ConversionError> FinishMark(std::string_view code, bool last, bool bold) {
+std::expected<std::string, ConversionError> MadeFinishMark(std::string_view code, bool last, bool bold) {
   auto mark = PlainFinishMark(code, last);
   if (!mark || !bold) return mark;
   return "<B>" + *mark + "</B>";
+}
+
+// Every record's corner positions go through here: the codes of two blanks or
+// digits have their marks made once, in a table indexed by the code.
+constexpr std::string_view kTableBytes = " 0123456789";
+constexpr size_t kTableCodes = kTableBytes.size() * kTableBytes.size();
+
+std::optional<size_t> TableIndex(std::string_view code) {
+  if (code.size() != 2) return std::nullopt;
+  const size_t high = kTableBytes.find(code[0]), low = kTableBytes.find(code[1]);
+  if (high == std::string_view::npos || low == std::string_view::npos) return std::nullopt;
+  return high * kTableBytes.size() + low;
+}
+
+using FinishMarkTable = std::array<std::expected<std::string, ConversionError>, 4 * kTableCodes>;
+
+const FinishMarkTable& FinishMarks() {
+  static const FinishMarkTable table = [] {
+    FinishMarkTable marks;
+    for (size_t variant = 0; variant < 4; ++variant) {
+      for (size_t code = 0; code < kTableCodes; ++code) {
+        const char bytes[2] = {kTableBytes[code / kTableBytes.size()], kTableBytes[code % kTableBytes.size()]};
+        marks[variant * kTableCodes + code] =
+            MadeFinishMark(std::string_view(bytes, 2), (variant & 1) != 0, (variant & 2) != 0);
+      }
+    }
+    return marks;
+  }();
+  return table;
+}
+
+}  // namespace
+
+std::expected<std::string, ConversionError> FinishMark(std::string_view code, bool last, bool bold) {
+  const std::optional<size_t> index = TableIndex(code);
+  if (!index) return MadeFinishMark(code, last, bold);
+  const size_t variant = (last ? 1 : 0) + (bold ? 2 : 0);
+  return FinishMarks()[variant * kTableCodes + *index];
 }
 
 }  // namespace orvane

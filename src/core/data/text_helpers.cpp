@@ -68,6 +68,43 @@ std::string TenthsText(std::string digits, bool negative) {
   return digits;
 }
 
+// The tenths "#0.0" shows of `value` when value * 10 lies within a quarter of
+// a whole number k (a tenth-unit field / 10, a sum of one-decimal points): the
+// shortest text of the value is then within a quarter of k / 10 too, and rounds
+// to k / 10 whatever its further digits, so it need not be written out.
+std::optional<long long> NearTenths(double value) {
+  const double tenths = value * 10;
+  if (!(std::abs(tenths) < 1e12)) return std::nullopt;
+  const double whole = std::nearbyint(tenths);
+  if (std::abs(tenths - whole) > 0.25) return std::nullopt;
+  return static_cast<long long>(whole);
+}
+
+// Digits with at most one point among them, 15 digits at most, as most
+// numbers of the data are ("55.0", "12.3"): the digits as a whole number are
+// exact in a double, and so is the power of ten, so their quotient is the
+// double nearest to the decimal, as from_chars reads it, without its cost.
+std::optional<double> ShortDecimal(std::string_view text) {
+  constexpr double kPowersOfTen[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  long long digits = 0;
+  int count = 0, decimals = 0;
+  bool point = false;
+  for (const char c : text) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9' && count < 15) {
+      digits = digits * 10 + (c - '0');
+      ++count;
+      decimals += point ? 1 : 0;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (count == 0) return std::nullopt;
+  return static_cast<double>(digits) / kPowersOfTen[decimals];
+}
+
 }  // namespace
 
 int LenientInt(std::string_view text) { return ParseInt(text).value_or(0); }
@@ -83,8 +120,12 @@ double LenientReal(std::string_view text) {
   if (!body.empty() && (body.front() == '+' || body.front() == '-')) body.remove_prefix(1);
   if (body.empty() || !((body.front() >= '0' && body.front() <= '9') || body.front() == '.')) return 0.0;
   double value = 0.0;
-  const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
-  if (ec != std::errc() || end != body.data() + body.size() || !std::isfinite(value)) return 0.0;
+  if (const auto short_ = ShortDecimal(body)) {
+    value = *short_;
+  } else {
+    const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
+    if (ec != std::errc() || end != body.data() + body.size() || !std::isfinite(value)) return 0.0;
+  }
   return text.front() == '-' ? -value : value;
 }
 
@@ -171,12 +212,7 @@ std::string FolderPath(std::string_view folder) {
 // its shortest text "1.45" rounds to "1.5".
 std::string OneDecimal(double value) {
   if (!std::isfinite(value)) return "0.0";
-  // Tenths (a tenth-unit field / 10, a sum of one-decimal points) need no
-  // decimal text: the shortest text of the double nearest to k / 10 is k / 10.
-  if (const double tenths = value * 10; std::abs(tenths) < 1e15 && tenths == std::nearbyint(tenths)) {
-    const auto k = static_cast<long long>(tenths);
-    return TenthsText(std::to_string(k < 0 ? -k : k), k < 0);
-  }
+  if (const auto k = NearTenths(value)) return TenthsText(std::to_string(*k < 0 ? -*k : *k), *k < 0);
   char buffer[512];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
@@ -200,6 +236,14 @@ std::string OneDecimal(double value) {
     }
   }
   return TenthsText(std::move(digits), negative);
+}
+
+// k / 10 is the double nearest to the decimal k / 10, as reading the text gives it.
+double OneDecimalValue(double value) {
+  if (std::isfinite(value)) {
+    if (const auto k = NearTenths(value)) return static_cast<double>(*k) / 10;
+  }
+  return LenientReal(OneDecimal(value));
 }
 
 }  // namespace orvane

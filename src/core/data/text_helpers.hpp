@@ -37,5 +37,7 @@ std::string FolderPath(std::string_view folder);  // ends in a backslash
 
 // "#0.0": one decimal, halves away from zero, rounding the decimal value as written.
 std::string OneDecimal(double value);
+// The value of OneDecimal's text, as reading it back gives it.
+double OneDecimalValue(double value);
 
 }  // namespace orvane

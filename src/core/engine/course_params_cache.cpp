@@ -1,10 +1,8 @@
 #include "core/engine/course_params_cache.hpp"
 
 #include <filesystem>
-#include <map>
 #include <mutex>
 #include <optional>
-#include <string>
 
 namespace orvane {
 namespace {
@@ -47,17 +45,16 @@ struct Entry {
   CourseParams params;
 };
 
-}  // namespace
+// The block of lines the file's reading uses: LoadCourseParams reads lines 1-4
+// below three front runners, else lines 5-8.
+int BlockOf(int frontRunners) { return frontRunners < 3 ? 0 : 1; }
 
-CourseParams CachedCourseParams(const ProgramFolder& folder, const RaceSummary& race, int frontRunners) {
-  const std::optional<std::string> name = CourseParamFileName(race);
-  if (!name) return LoadCourseParams(folder, race, frontRunners);
-
+CourseParams StampedCourseParams(const ProgramFolder& folder, const fs::path& dataFolder, const std::string& name,
+                                 const RaceSummary& race, int frontRunners) {
   static std::mutex mutex;
   static std::map<std::string, Entry> entries;
-  const fs::path dataFolder = folder.DataFolder();
-  const std::string key = (dataFolder / *name).string() + '|' + std::to_string(frontRunners);
-  const Stamps stamps = StampsOf(dataFolder, *name);
+  const std::string key = (dataFolder / name).string() + '|' + std::to_string(BlockOf(frontRunners));
+  const Stamps stamps = StampsOf(dataFolder, name);
 
   std::lock_guard lock(mutex);
   auto it = entries.find(key);
@@ -65,6 +62,45 @@ CourseParams CachedCourseParams(const ProgramFolder& folder, const RaceSummary& 
     it = entries.insert_or_assign(key, Entry{stamps, LoadCourseParams(folder, race, frontRunners)}).first;
   }
   return it->second.params;
+}
+
+thread_local CourseParamsBatch* activeBatch = nullptr;
+
+}  // namespace
+
+CourseParams CachedCourseParams(const ProgramFolder& folder, const RaceSummary& race, int frontRunners) {
+  const std::optional<std::string> name = CourseParamFileName(race);
+  if (!name) return LoadCourseParams(folder, race, frontRunners);
+  if (CourseParamsBatch* batch = CourseParamsBatch::Active()) return batch->Params(folder, *name, race, frontRunners);
+  return StampedCourseParams(folder, folder.DataFolder(), *name, race, frontRunners);
+}
+
+CourseParamsBatch::CourseParamsBatch() : inCharge_(activeBatch == nullptr) {
+  if (inCharge_) activeBatch = this;
+}
+
+CourseParamsBatch::~CourseParamsBatch() {
+  if (inCharge_) activeBatch = nullptr;
+}
+
+CourseParamsBatch* CourseParamsBatch::Active() { return activeBatch; }
+
+const CourseParams& CourseParamsBatch::Params(const ProgramFolder& folder, const std::string& fileName,
+                                              const RaceSummary& race, int frontRunners) {
+  std::string key = folder.Root().string();
+  key += '|';
+  key += fileName;
+  key += '|';
+  key += std::to_string(BlockOf(frontRunners));
+  auto it = read_.find(key);
+  if (it == read_.end()) {
+    auto dataFolder = dataFolders_.find(folder.Root().native());
+    if (dataFolder == dataFolders_.end())
+      dataFolder = dataFolders_.emplace(folder.Root().native(), folder.DataFolder()).first;
+    it = read_.emplace(std::move(key), StampedCourseParams(folder, dataFolder->second, fileName, race, frontRunners))
+             .first;
+  }
+  return it->second;
 }
 
 }  // namespace orvane

@@ -1,7 +1,6 @@
 #include "core/engine/marks.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <initializer_list>
 #include <iterator>
 
@@ -22,8 +21,6 @@ struct Row {
   bool mainAxis = false;
   bool done = false;
 };
-
-double OneDecimalValue(double value) { return std::strtod(OneDecimal(value).c_str(), nullptr); }
 
 // 主軸条件: SS; S within the first eight in popularity; M within the first
 // two. A popularity of 0 (not set) passes both bounds.

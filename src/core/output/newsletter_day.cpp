@@ -1,5 +1,7 @@
 #include "core/output/newsletter_day.hpp"
 
+#include "core/engine/course_params_cache.hpp"
+
 namespace orvane {
 
 std::expected<NewsletterOutcome, std::string> WriteDayNewsletter(RaceSession& session,
@@ -8,6 +10,7 @@ std::expected<NewsletterOutcome, std::string> WriteDayNewsletter(RaceSession& se
                                                                  const std::function<void(int percent)>& progress) {
   const auto lock = session.LockFolder();
   if (!lock) return std::unexpected(lock.error());
+  const CourseParamsBatch batch;
   NewsletterRun run;
   run.OutputFolder = folder;
   run.ProgramFolder = session.Folder().Root();

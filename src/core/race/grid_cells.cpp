@@ -7,6 +7,7 @@
 #include "core/data/cp932.hpp"
 #include "core/data/entry_layout.hpp"
 #include "core/data/text_helpers.hpp"
+#include "core/data/text_join.hpp"
 #include "core/data/width.hpp"
 
 namespace orvane {
@@ -51,25 +52,36 @@ const std::array<TypeLook, 4>& TypeLooks() {
   return table;
 }
 
-std::string ColouredStyle(std::string_view style) {
-  for (const auto& c : StyleColours()) {
-    if (c.style == style) return c.fontTag + c.style + "</font>";
-  }
-  // A style outside the four has no colour of its own.
-  return std::string(style);
-}
-
-std::string Pattern(const TBachu& runner, std::string_view change) {
-  if (change.empty()) return {};
-  if (runner.RunningStyle.empty()) return std::string(change);
+// `head`, then the pattern: the running style in its colour (a style outside
+// the four has no colour of its own), "・" and the distance change.
+std::string Pattern(std::string_view head, const TBachu& runner, std::string_view change) {
+  if (change.empty()) return JoinText({head});
+  if (runner.RunningStyle.empty()) return JoinText({head, change});
   static const std::string dot = ToCp932("・");
-  return ColouredStyle(runner.RunningStyle) + dot + std::string(change);
+  for (const auto& c : StyleColours()) {
+    if (c.style == runner.RunningStyle) return JoinText({head, c.fontTag, c.style, "</font>", dot, change});
+  }
+  return JoinText({head, runner.RunningStyle, dot, change});
 }
 
-std::string PointsCell(double points, bool paramsLoaded, const char* colour) {
+std::string PointsCell(double points, bool paramsLoaded, std::string_view colour) {
   if (!paramsLoaded || points == 0) return {};
-  return std::string("<BR><P ALIGN=\"right\"><font color=\"") + colour + "\">" + OneDecimal(points) +
-         "&nbsp;</font></P>";
+  return JoinText({"<BR><P ALIGN=\"right\"><font color=\"", colour, "\">", OneDecimal(points), "&nbsp;</font></P>"});
+}
+
+// `head`, then the type in its look; empty without a type.
+std::string Type(std::string_view head, const TBachu& runner) {
+  for (const auto& look : TypeLooks()) {
+    if (look.type == runner.TypeClass) return JoinText({head, look.opening, look.fullWidth, "</B></P>"});
+  }
+  return JoinText({head});
+}
+
+// `head`, then the total with one decimal: red and bold from 11.0 on, else blue; `tail` after it.
+std::string Total(std::string_view head, const TBachu& runner, std::string_view tail) {
+  const std::string total = OneDecimal(runner.TotalPoints);
+  if (runner.TotalPoints >= 11.0) return JoinText({head, "<font color=\"#FF0000\"><B>", total, "</B></font>", tail});
+  return JoinText({head, "<font color=\"#0033CC\">", total, "</font>", tail});
 }
 
 }  // namespace
@@ -82,30 +94,30 @@ std::string MarkText(int markPosition) {
 
 std::string MarkCell(int markPosition) {
   const std::string mark = MarkText(markPosition);
-  return mark.empty() ? mark : std::string(kCentredLine) + mark + "</P>";
+  return mark.empty() ? mark : JoinText({kCentredLine, mark, "</P>"});
 }
 
 std::string BracketCell(std::string_view entryLine) {
-  return std::string(kCentredLine) + std::string(Field(entryLine, entry_field::kBracket)) + "</P>";
+  return JoinText({kCentredLine, Field(entryLine, entry_field::kBracket), "</P>"});
 }
 
 std::string HorseNumberCell(int horseNumber) {
-  return std::string(kCentredLine) + std::to_string(horseNumber) + std::string(kParagraphEnd);
+  return JoinText({kCentredLine, std::to_string(horseNumber), kParagraphEnd});
 }
 
 std::string HorseNameCell(std::string_view entryLine, int horseNumber, const TBachu& runner) {
   static const std::string age = ToCp932("歳");
   using namespace entry_field;
-  return SexName(Field(entryLine, kSex)) + std::to_string(LenientInt(Field(entryLine, kAge))) + age +
-         "<BR><font color=\"#0000FF\"><A HREF=\"" + std::to_string(horseNumber) + "\">" +
-         TrimmedField(entryLine, kHorseName) + "</A></font><BR>" + runner.WeightText + " " +
-         TrimmedField(entryLine, kNameAfterWeight);
+  return JoinText({SexName(Field(entryLine, kSex)), std::to_string(LenientInt(Field(entryLine, kAge))), age,
+                   "<BR><font color=\"#0000FF\"><A HREF=\"", std::to_string(horseNumber), "\">",
+                   Trim(Field(entryLine, kHorseName)), "</A></font><BR>", runner.WeightText, " ",
+                   Trim(Field(entryLine, kNameAfterWeight))});
 }
 
-std::string PatternCell(const TBachu& runner) { return "<BR>" + PatternText(runner); }
+std::string PatternCell(const TBachu& runner) { return Pattern("<BR>", runner, runner.DistanceChange); }
 
 std::string TypeCell(const TBachu& runner, bool paramsLoaded) {
-  return paramsLoaded ? "<BR>" + TypeText(runner) : std::string();
+  return paramsLoaded ? Type("<BR>", runner) : std::string();
 }
 
 std::optional<int> TypePicture(const TBachu& runner) {
@@ -113,7 +125,7 @@ std::optional<int> TypePicture(const TBachu& runner) {
   return TypeRank(runner);
 }
 
-std::string PopularityCell(int rank) { return std::string(kCentredLine) + std::to_string(rank) + Rank() + "</P>"; }
+std::string PopularityCell(int rank) { return JoinText({kCentredLine, std::to_string(rank), Rank(), "</P>"}); }
 
 std::string WinPointsCell(const TBachu& runner, bool paramsLoaded) {
   return PointsCell(runner.WinPoints, paramsLoaded, "#663399");
@@ -125,25 +137,18 @@ std::string ReturnPointsCell(const TBachu& runner, bool paramsLoaded) {
 
 std::string TotalPointsCell(const TBachu& runner, bool paramsLoaded) {
   if (!paramsLoaded || runner.TotalPoints == 0) return {};
-  return "<BR><P ALIGN=\"right\">" + TotalText(runner) + "&nbsp;</P>";
+  return Total("<BR><P ALIGN=\"right\">", runner, "&nbsp;</P>");
 }
 
-std::string PatternText(const TBachu& runner) { return Pattern(runner, runner.DistanceChange); }
+std::string PatternText(const TBachu& runner) { return Pattern({}, runner, runner.DistanceChange); }
 
-std::string FullWidthPatternText(const TBachu& runner) { return Pattern(runner, ToFullWidth(runner.DistanceChange)); }
-
-std::string TypeText(const TBachu& runner) {
-  for (const auto& look : TypeLooks()) {
-    if (look.type == runner.TypeClass) return look.opening + look.fullWidth + "</B></P>";
-  }
-  return {};
+std::string FullWidthPatternText(const TBachu& runner) {
+  return Pattern({}, runner, ToFullWidth(runner.DistanceChange));
 }
 
-std::string TotalText(const TBachu& runner) {
-  const std::string total = OneDecimal(runner.TotalPoints);
-  if (runner.TotalPoints >= 11.0) return "<font color=\"#FF0000\"><B>" + total + "</B></font>";
-  return "<font color=\"#0033CC\">" + total + "</font>";
-}
+std::string TypeText(const TBachu& runner) { return Type({}, runner); }
+
+std::string TotalText(const TBachu& runner) { return Total({}, runner, {}); }
 
 int HorseNumberFromCell(std::string_view cell) {
   const size_t frame = kCentredLine.size() + kParagraphEnd.size();

@@ -84,10 +84,14 @@ CellColours RaceGridCellColours(int column, const TBachu& runner, std::string_vi
     default:
       return {};
   }
+  return target == ColourTarget::Print ? PrintColours(column, colours) : colours;
+}
+
+CellColours PrintColours(int column, CellColours screen) {
   const bool printFont = column == kMarkColumn || column == kHorseNumberColumn || column == kHorseNameColumn ||
                          column == kTotalPointsColumn;
-  if (target == ColourTarget::Print && printFont) colours.Font.reset();
-  return colours;
+  if (printFont) screen.Font.reset();
+  return screen;
 }
 
 }  // namespace orvane

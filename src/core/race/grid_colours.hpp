@@ -42,5 +42,7 @@ CellColours BracketColours(std::string_view bracket);
 // font colour of 印, 馬, 馬　名 and 合計P is left as the print font's.
 CellColours RaceGridCellColours(int column, const TBachu& runner, std::string_view bracket, bool userOddsMode,
                                 ColourTarget target);
+// The print colours of data cell `column` from its colours on screen.
+CellColours PrintColours(int column, CellColours screen);
 
 }  // namespace orvane

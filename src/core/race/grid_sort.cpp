@@ -10,9 +10,6 @@
 namespace orvane {
 namespace {
 
-// Points are compared as shown, with one decimal.
-double OneDecimalValue(double points) { return LenientReal(OneDecimal(points)); }
-
 const std::array<SortRule, 8>& SortRules() {
   static const std::array<SortRule, 8> rules{{
       {SortType::Mark, 1, false, kMarkColumn, ToCp932("印でソート")},
@@ -60,6 +57,7 @@ double SortRow::Column(int column) const {
 }
 
 SortRow MakeSortRow(int horseNumber, const TBachu& runner, int markPosition) {
+  // Points are compared as shown, with one decimal.
   return {horseNumber,
           markPosition,
           LenientReal(runner.WeightText),

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "core/bets/formation.hpp"
+#include "core/engine/course_params_cache.hpp"
 #include "core/engine/popularity.hpp"
 
 namespace orvane {
@@ -19,10 +20,12 @@ LoadResult RaceSession::LoadCard() {
   if (auto finished = FinishInterruptedSwitch(folder_.Root()); !finished) {
     return {.loaded = false, .error = finished.error()};
   }
+  horses_.Clear();
   return card_.Load(folder_.Root());
 }
 
 ImportResult RaceSession::Import(const std::filesystem::path& archive, const ExtractionProgress& progress) {
+  horses_.Clear();
   return ImportArchive(archive, folder_, card_, progress, {.lockWait = lockWait_});
 }
 
@@ -69,7 +72,7 @@ void RaceSession::SortRows() {
 }
 
 std::expected<RaceView, std::string> RaceSession::Compute(int race, int pattern, RaceDetail detail) const {
-  return ComputeRace(card_, race, folder_, userOddsMode_, pattern, today_(), detail);
+  return ComputeRace(card_, horses_, race, folder_, userOddsMode_, pattern, today_(), detail);
 }
 
 std::expected<void, std::string> RaceSession::RunDay(const DayRunHooks& hooks,
@@ -77,6 +80,7 @@ std::expected<void, std::string> RaceSession::RunDay(const DayRunHooks& hooks,
                                                      RaceDetail detail) {
   const auto lock = LockFolder();
   if (!lock) return std::unexpected(lock.error());
+  const CourseParamsBatch batch;
   const int total = card_.RaceCount();
   int pattern = formationPattern_;
   std::expected<void, std::string> result;

@@ -17,6 +17,7 @@
 #include "core/data/program_folder.hpp"
 #include "core/data/race_card.hpp"
 #include "core/race/grid_sort.hpp"
+#include "core/race/horse_evaluations.hpp"
 #include "core/race/race_view.hpp"
 
 namespace orvane {
@@ -104,6 +105,8 @@ class RaceSession {
   ProgramFolder folder_;
   std::function<Date()> today_;
   RaceCard card_;
+  // The memo of the card's runners; computing a race stays a const operation.
+  mutable HorseEvaluations horses_;
   int currentRace_ = -1;
   std::optional<RaceView> race_;
   std::vector<int> rowOrder_;

@@ -2,12 +2,12 @@
 
 #include "core/bets/bet_details.hpp"
 #include "core/data/cp932.hpp"
-#include "core/data/entry_layout.hpp"
 #include "core/engine/course_params_cache.hpp"
 #include "core/engine/evaluation.hpp"
 #include "core/engine/marks.hpp"
 #include "core/engine/rest_border.hpp"
 #include "core/race/grid_cells.hpp"
+#include "core/race/horse_evaluations.hpp"
 
 namespace orvane {
 namespace {
@@ -20,7 +20,7 @@ std::string FrontRunnerLabel(int count) {
 void PaintRow(RaceGridRow& row, const TBachu& runner, bool userOddsMode) {
   for (int c = 0; c < kRaceGridColumns; ++c) {
     row.Colours[c] = RaceGridCellColours(c, runner, row.Bracket, userOddsMode, ColourTarget::Screen);
-    row.PrintColours[c] = RaceGridCellColours(c, runner, row.Bracket, userOddsMode, ColourTarget::Print);
+    row.PrintColours[c] = PrintColours(c, row.Colours[c]);
   }
 }
 
@@ -55,16 +55,16 @@ void TakeRanks(RaceView& view, const PopularityRanks& ranks) {
   }
 }
 
-RaceGridRow RunnerRow(std::string_view entryLine, int horseNumber, const TBachu& runner, bool paramsLoaded,
+RaceGridRow RunnerRow(const EvaluatedHorse& horse, int horseNumber, const TBachu& runner, bool paramsLoaded,
                       Date today) {
   RaceGridRow row;
   row.HorseNumber = horseNumber;
-  row.Bracket = std::string(Field(entryLine, entry_field::kBracket));
+  row.Bracket = horse.Cells.Bracket;
   row.Cells = {{{},
-                BracketCell(entryLine),
-                HorseNumberCell(horseNumber),
-                HorseNameCell(entryLine, horseNumber, runner),
-                PatternCell(runner),
+                horse.Cells.BracketCell,
+                horse.Cells.HorseNumberCell,
+                horse.Cells.HorseNameCell,
+                horse.Cells.PatternCell,
                 TypeCell(runner, paramsLoaded),
                 {},
                 WinPointsCell(runner, paramsLoaded),
@@ -90,6 +90,13 @@ std::optional<PopularityRanks> ReadRacePopularity(const RaceCard& card, int race
 std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race, const ProgramFolder& folder,
                                                  bool userOddsMode, int previousFormationPattern, Date today,
                                                  RaceDetail detail) {
+  HorseEvaluations horses;
+  return ComputeRace(card, horses, race, folder, userOddsMode, previousFormationPattern, today, detail);
+}
+
+std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, HorseEvaluations& horses, int race,
+                                                 const ProgramFolder& folder, bool userOddsMode,
+                                                 int previousFormationPattern, Date today, RaceDetail detail) {
   if (race < 0 || race >= card.RaceCount()) return std::unexpected("レース " + std::to_string(race) + " はありません");
   static const std::string front = ToCp932("逃げ");
   RaceView view;
@@ -99,7 +106,7 @@ std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race,
   view.Bets.Lists.FormationPattern = previousFormationPattern;
 
   const int n = card.RunnerCount(race);
-  const int first = card.FirstEntry(race);
+  const int first = horses.FirstEntry(card, race);
   // The card refuses such counts when it loads; a count that got past it must
   // still not become a size.
   if (n < 0 || first < 0) {
@@ -110,13 +117,14 @@ std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race,
   const bool screen = detail == RaceDetail::Screen;
   view.Runners.reserve(static_cast<size_t>(n));
   for (int k = 0; k < n; ++k) {
-    auto runner =
-        EvaluatePastRuns(card.HorseLine(first + k), view.Summary, screen ? PastTexts::Build : PastTexts::CheckOnly);
-    if (!runner) return std::unexpected(std::to_string(k + 1) + "番の馬柱: " + runner.error().message);
-    ApplyEntry(*runner, card.EntryLine(first + k));
-    if (runner->RunningStyle == front) ++view.FrontRunners;
-    if (screen) view.SexAgeCoat.push_back(SexAgeCoat(card.EntryLine(first + k), card.HorseLine(first + k)));
-    view.Runners.push_back(std::move(*runner));
+    const auto& horse = horses.Runner(card, race, k, screen ? PastTexts::Build : PastTexts::CheckOnly);
+    if (!horse) return std::unexpected(std::to_string(k + 1) + "番の馬柱: " + horse.error().message);
+    if (horse->Runner.RunningStyle == front) ++view.FrontRunners;
+    view.Runners.push_back(horse->Runner);
+    if (screen) {
+      view.Runners.back().PastText = horse->PastText;
+      view.SexAgeCoat.push_back(horse->SexAgeCoat);
+    }
   }
   view.FrontRunnerLabel = FrontRunnerLabel(view.FrontRunners);
 
@@ -128,7 +136,9 @@ std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race,
     for (TBachu& runner : view.Runners) ApplyPoints(runner, params);
   }
   for (int k = 0; screen && k < n; ++k) {
-    view.Rows.push_back(RunnerRow(card.EntryLine(first + k), k + 1, view.Runners[k], view.ParamsLoaded, today));
+    // Evaluated with its texts in the loop above: found in the memo now.
+    const EvaluatedHorse& horse = *horses.Runner(card, race, k, PastTexts::Build);
+    view.Rows.push_back(RunnerRow(horse, k + 1, view.Runners[k], view.ParamsLoaded, today));
   }
 
   TakeRanks(view, ReadRacePopularity(card, race, folder, userOddsMode).value_or(ClearedPopularity(n)));

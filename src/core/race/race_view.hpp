@@ -19,6 +19,8 @@
 
 namespace orvane {
 
+class HorseEvaluations;
+
 // One data row of the race grid.
 struct RaceGridRow {
   int HorseNumber = 0;
@@ -73,6 +75,11 @@ std::optional<PopularityRanks> ReadRacePopularity(const RaceCard& card, int race
 std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, int race, const ProgramFolder& folder,
                                                  bool userOddsMode, int previousFormationPattern, Date today,
                                                  RaceDetail detail = RaceDetail::Screen);
+// The same, taking each runner's evaluation from `horses`, the memo of the
+// card's runners, and leaving there the ones it makes.
+std::expected<RaceView, std::string> ComputeRace(const RaceCard& card, HorseEvaluations& horses, int race,
+                                                 const ProgramFolder& folder, bool userOddsMode,
+                                                 int previousFormationPattern, Date today, RaceDetail detail);
 
 // After the popularity mode was switched or read again: the mode, then the
 // ranks and 人気 cells of `ranks` (nullopt: ranks and cells stay as they are),

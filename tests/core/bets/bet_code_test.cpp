@@ -25,5 +25,22 @@ TEST(BetCode, TextShowsTwoColumnNumbersJoinedByDash) {
   }
 }
 
+// Numbers outside two digits and codes that are not digits read as the
+// lenient number they hold.
+TEST(BetCode, OddNumbersAndCodes) {
+  EXPECT_EQ(BetCode(100, 5), "1000500");
+  EXPECT_EQ(BetCode(-1, 5), "0-10500");
+  EXPECT_EQ(BetCode(99, 10, 9), "991009");
+  struct Case {
+    const char* code;
+    int horses;
+    const char* text;
+  };
+  for (const Case& c : {Case{" 305", 2, " 3- 5"}, Case{"03", 2, " 3- 0"}, Case{"0a05", 2, " 0- 5"},
+                        Case{"-10500", 2, " -1- 5"}, Case{"", 2, " 0- 0"}, Case{"99", 1, "99"}}) {
+    EXPECT_EQ(BetText(c.code, c.horses), c.text) << c.code;
+  }
+}
+
 }  // namespace
 }  // namespace orvane

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -209,6 +212,32 @@ TEST(OneDecimal, RoundsHalvesAwayFromZeroAsWritten) {
       {1e17 + 0.5, "100000000000000000.0"},
   };
   for (const auto& c : cases) EXPECT_EQ(OneDecimal(c.value), c.expected) << c.value;
+}
+
+// Points are sums of one-decimal values; their sums show the tenths of the
+// whole numbers summed, however the sum's last bits fall.
+TEST(OneDecimal, SumsOfTenthsShowTheSumOfTheTenths) {
+  for (int a = -300; a <= 300; a += 7) {
+    for (int b = -300; b <= 300; ++b) {
+      const int k = a + b;
+      const std::string expected =
+          (k < 0 ? "-" : "") + std::to_string(std::abs(k) / 10) + "." + std::to_string(std::abs(k) % 10);
+      ASSERT_EQ(OneDecimal(a / 10.0 + b / 10.0), expected) << a << " + " << b;
+      ASSERT_EQ(OneDecimalValue(a / 10.0 + b / 10.0), LenientReal(expected)) << a << " + " << b;
+    }
+  }
+}
+
+TEST(OneDecimalValue, IsTheValueOfTheTextShown) {
+  for (const double value : {0.25, 1.45, 2.675, 12.34, 7.0, 0.0, -0.25, -0.04, -0.0, 9.95, 99.96, 0.049, -1.45, 1e-7,
+                             0.1 + 0.2, 1.7 + 2.6, 1234567890123.4, 1e17 + 0.5, 1e300}) {
+    EXPECT_EQ(OneDecimalValue(value), LenientReal(OneDecimal(value))) << value;
+  }
+  EXPECT_EQ(OneDecimalValue(0.1 + 0.2), 0.3);
+  EXPECT_EQ(OneDecimalValue(1.45), 1.5);
+  EXPECT_FALSE(std::signbit(OneDecimalValue(-0.04))) << "a zero is never negative";
+  EXPECT_EQ(OneDecimalValue(std::numeric_limits<double>::quiet_NaN()), 0.0);
+  EXPECT_EQ(OneDecimalValue(-std::numeric_limits<double>::infinity()), 0.0);
 }
 
 }  // namespace

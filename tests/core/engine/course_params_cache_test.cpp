@@ -89,5 +89,28 @@ TEST_F(CachedCourseParamsTest, KeepsTheBlockOfEachFrontRunnerCount) {
   EXPECT_EQ(CachedCourseParams(ProgramFolder(root_), race, 0).WinParams[0][0], "1.0");
 }
 
+TEST_F(CachedCourseParamsTest, WithinABatchEachFileIsReadOnce) {
+  const RaceSummary race = TurfRace("0");
+  const RaceSummary outer = TurfRace("1");
+  WriteFile("05S1600.dat", "3.3");
+  {
+    const CourseParamsBatch batch;
+    EXPECT_EQ(CourseParamsBatch::Active(), &batch);
+    EXPECT_EQ(FirstWinValue(race), "3.3");
+    WriteFile("05S1600.dat", "4.4");
+    EXPECT_EQ(FirstWinValue(race), "3.3") << "read once in the batch";
+    EXPECT_EQ(FirstWinValue(outer), "4.4") << "the outer course's first read in the batch";
+    {
+      const CourseParamsBatch inner;
+      EXPECT_EQ(CourseParamsBatch::Active(), &batch) << "the outer batch stays in charge";
+    }
+    WriteFile("05S1600.dat", "5.5");
+    EXPECT_EQ(FirstWinValue(race), "3.3");
+    EXPECT_EQ(CachedCourseParams(ProgramFolder(root_), race, 3).WinParams[0][0], "5.5") << "another block";
+  }
+  EXPECT_EQ(CourseParamsBatch::Active(), nullptr);
+  EXPECT_EQ(FirstWinValue(race), "5.5") << "looked at again after the batch";
+}
+
 }  // namespace
 }  // namespace orvane

@@ -131,6 +131,19 @@ TEST_F(RaceSessionTest, ARaceWithoutMarksCarriesTheFormationPatternOn) {
   }
 }
 
+TEST_F(RaceSessionTest, ARaceShownAgainAfterTheCardWasLoadedAgainShowsTheNewRecords) {
+  Show(0);
+  const RaceView before = Shown();
+  test::TestRaceDay day = test::MakeTestRaceDay();
+  day.horseLines[0] = test::HorseRecord().Run(0, test::PastRunBlock().Popularity("12")).str();
+  test::WriteTestRaceDay(root_, day);
+  ASSERT_TRUE(session_.LoadCard().loaded);
+
+  Show(0);
+  ExpectSameRace(Shown(), Computed(0, kFormationsB1B2));
+  EXPECT_NE(Shown().Rows[0].Cells[kPastRun1Column], before.Rows[0].Cells[kPastRun1Column]);
+}
+
 TEST_F(RaceSessionTest, HeaderClicksSortTheRowsAndASecondClickGoesBack) {
   Show(0);
   struct Click {
