@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace orvane::ui {
@@ -39,6 +40,9 @@ std::unique_ptr<QTextDocument> LayOutCell(const QString& html, const QFont& font
     QTextBlockFormat format = block.blockFormat();
     format.setLineHeight(kCellLineHeight, QTextBlockFormat::FixedHeight);
     cursor.setBlockFormat(format);
+    // Keeps the shaped glyphs after the layout; without it every draw shapes
+    // the text again.
+    block.layout()->setCacheEnabled(true);
   }
   document->setTextWidth(width);
   return document;
