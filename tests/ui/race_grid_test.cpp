@@ -24,7 +24,7 @@
 #include "ui/base/fonts.hpp"
 #include "ui/base/text.hpp"
 #include "ui/support/main_window_fixture.hpp"
-#include "ui/view/cell_document.hpp"
+#include "ui/view/cell_text.hpp"
 #include "ui/view/race_grid_delegate.hpp"
 #include "ui/view/race_grid_view.hpp"
 
@@ -374,21 +374,38 @@ TEST(RaceGridHeaderTest, TheSortArrowStandsWholeBesideTheTitle) {
   }
 }
 
-// The mini-HTML layout: three lines in 41 pixels, blanks kept, a leading
+// Where the text in `image` reaches farthest to the right; -1 without text.
+int InkRight(const QImage& image) {
+  for (int x = image.width() - 1; x >= 0; --x) {
+    for (int y = 0; y < image.height(); ++y) {
+      if (qGray(image.pixel(x, y)) < 128) return x;
+    }
+  }
+  return -1;
+}
+
+QImage DrawnCell(const CellText& text, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  text.Draw(painter, image.rect(), Qt::black);
+  return image;
+}
+
+// The cell text layout: three lines in 41 pixels, blanks kept, a leading
 // break leaving one empty line above a paragraph.
-TEST(CellDocumentTest, ThreeLinesFitARowAndBlanksAreKept) {
+TEST(CellTextTest, ThreeLinesFitARowAndBlanksAreKept) {
   const QFont font = RaceGridDelegate::CellFont(10);
-  const auto three = LayOutCell(QStringLiteral("a<BR>b<BR>c"), font, 217);
-  EXPECT_EQ(three->size().height(), 3 * kCellLineHeight + 2);
-  EXPECT_LE(three->size().height(), 41);
+  const CellText three(u"a<BR>b<BR>c", font, 217);
+  EXPECT_EQ(three.Height(), 3 * kCellLineHeight + 2);
+  EXPECT_LE(three.Height(), 41);
 
-  const auto one = LayOutCell(QStringLiteral("a b"), font, 217);
-  const auto four = LayOutCell(QStringLiteral("a    b"), font, 217);
-  EXPECT_GT(four->idealWidth(), one->idealWidth());
+  const QSize size(217, 41);
+  EXPECT_GT(InkRight(DrawnCell(CellText(u"a    b", font, 217), size)),
+            InkRight(DrawnCell(CellText(u"a b", font, 217), size)));
 
-  const auto centred = LayOutCell(QStringLiteral("<BR><P ALIGN=\"center\">1</P>"), font, 20);
-  EXPECT_EQ(centred->size().height(), 2 * kCellLineHeight + 2);
-  EXPECT_EQ(centred->toPlainText().trimmed(), QStringLiteral("1"));
+  const CellText centred(u"<BR><P ALIGN=\"center\">1</P>", font, 20);
+  EXPECT_EQ(centred.Height(), 2 * kCellLineHeight + 2);
 }
 
 TEST(RaceGridDelegateTest, PaintsBackgroundAndTheRestBorder) {

@@ -1,12 +1,11 @@
 #include "ui/view/race_grid_delegate.hpp"
 
-#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 
 #include "ui/art/artwork.hpp"
 #include "ui/base/fonts.hpp"
 #include "ui/base/text.hpp"
-#include "ui/view/cell_document.hpp"
+#include "ui/view/cell_text.hpp"
 #include "ui/view/popularity_editor.hpp"
 #include "ui/view/race_grid_model.hpp"
 
@@ -68,7 +67,7 @@ void RaceGridDelegate::PaintCell(QPainter& painter, const CellLook& look, const 
   painter.fillRect(rect, QColor::fromRgba(look.background));
   if (look.typePicture >= 0) art::DrawTypePicture(painter, look.typePicture, rect);
   if (!look.html.isEmpty()) {
-    DrawCellText(painter, *Document(look.html, look.fixedFont, rect.width()), rect, QColor::fromRgba(look.text));
+    Text(look.html, look.fixedFont, rect.width()).Draw(painter, rect, QColor::fromRgba(look.text));
   }
 }
 
@@ -84,17 +83,17 @@ QPixmap RaceGridDelegate::Picture(const CellLook& look) const {
   return picture;
 }
 
-const QTextDocument* RaceGridDelegate::Document(const QString& html, bool fixedFont, int width) const {
+const CellText& RaceGridDelegate::Text(const QString& html, bool fixedFont, int width) const {
   const QString key = QString::number(width) + (fixedFont ? u'F' : u'P') + html;
-  if (const QTextDocument* cached = documents_.object(key)) return cached;
-  QTextDocument* document = LayOutCell(html, FontOf(fixedFont), width).release();
-  documents_.insert(key, document);
-  return document;
+  if (const CellText* cached = texts_.object(key)) return *cached;
+  auto* text = new CellText(html, FontOf(fixedFont), width);
+  texts_.insert(key, text);
+  return *text;
 }
 
 void RaceGridDelegate::Forget() {
   pictures_.Clear();
-  documents_.clear();
+  texts_.clear();
 }
 
 QSize RaceGridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
@@ -131,8 +130,7 @@ void RaceGridDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelI
 QString RaceGridDelegate::AnchorAt(const QModelIndex& index, const QRect& rect, QPoint pos) const {
   const QString html = index.data(Qt::DisplayRole).toString();
   if (html.isEmpty()) return {};
-  const QTextDocument* document = Document(html, index.column() >= kPastRun1Column, rect.width());
-  return document->documentLayout()->anchorAt(QPointF(pos) - CellTextOrigin(*document, rect));
+  return Text(html, index.column() >= kPastRun1Column, rect.width()).AnchorAt(rect, pos);
 }
 
 }  // namespace orvane::ui

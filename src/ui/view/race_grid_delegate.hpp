@@ -5,9 +5,9 @@
 // finished cell pictures. Edits the 人気 cells with a drop-down list of ranks.
 #include <QCache>
 #include <QStyledItemDelegate>
-#include <QTextDocument>
 
 #include "ui/view/cell_picture_cache.hpp"
+#include "ui/view/cell_text.hpp"
 
 namespace orvane::ui {
 
@@ -50,11 +50,12 @@ class RaceGridDelegate : public QStyledItemDelegate {
   // The finished picture of a cell, from the cache or drawn and kept.
   QPixmap Picture(const CellLook& look) const;
   // The laid-out cell text. Laying out mini-HTML is the costly part of
-  // drawing a cell; the many cells that repeat a text reuse it.
-  const QTextDocument* Document(const QString& html, bool fixedFont, int width) const;
+  // drawing a cell; the many cells that repeat a text reuse it. Valid until
+  // the next call.
+  const CellText& Text(const QString& html, bool fixedFont, int width) const;
 
-  static constexpr int kCachedDocuments = 2000;  // a few races' worth of cells
-  mutable QCache<QString, QTextDocument> documents_{kCachedDocuments};
+  static constexpr int kCachedTexts = 2000;  // a few races' worth of cells
+  mutable QCache<QString, CellText> texts_{kCachedTexts};
   mutable CellPictureCache pictures_;
 };
 
