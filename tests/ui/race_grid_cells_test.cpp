@@ -84,6 +84,34 @@ TEST_F(GridCellsTest, CachedCellPicturesLookExactlyLikeCellsDrawnDirectly) {
   EXPECT_EQ(tiny.PictureBytes(), 0);
 }
 
+// The name cell's three lines fill its 40 pixels, yet leave the top, bottom
+// and left borders free of ink: at most the faintest edge of a glyph's
+// smoothing (grey level 192 of 255 or lighter) along the bottom.
+TEST_F(GridCellsTest, TheNameCellsLinesKeepOffTheCellBorders) {
+  Window().ShowRace(10);  // 18 runners
+  const QImage grid = Rendering();
+  constexpr int kInk = 192;
+  const auto clear = [&](const QRect& pixels) {
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+      for (int x = pixels.left(); x <= pixels.right(); ++x) {
+        if (qGray(grid.pixel(x, y)) < kInk) return false;
+      }
+    }
+    return true;
+  };
+  for (int row = 0; row < Grid().Model().rowCount(); ++row) {
+    SCOPED_TRACE(testing::Message() << "row " << row);
+    const QRect cell = Grid().visualRect(Grid().Model().index(row, kHorseNameColumn));  // inside the grid lines
+    ASSERT_EQ(cell.height(), 40);
+    EXPECT_TRUE(clear(QRect(cell.left(), cell.top(), cell.width(), 1))) << "top";
+    EXPECT_TRUE(clear(QRect(cell.left(), cell.bottom(), cell.width(), 1))) << "bottom";
+    EXPECT_TRUE(clear(QRect(cell.left(), cell.top(), 1, cell.height()))) << "left";
+    // All three lines are there: ink near the top and near the bottom.
+    EXPECT_FALSE(clear(QRect(cell.left(), cell.top(), cell.width(), 4))) << "first line";
+    EXPECT_FALSE(clear(QRect(cell.left(), cell.bottom() - 4, cell.width(), 4))) << "last line";
+  }
+}
+
 struct MarkupCase {
   const char16_t* html;
   std::vector<std::pair<QString, Qt::Alignment>> paragraphs;

@@ -50,7 +50,9 @@ CellText::CellText(QStringView html, const QFont& font, int width) {
 
 QPointF CellText::Origin(const QRect& rect) const {
   const qreal spare = rect.height() - height_;
-  return {static_cast<qreal>(rect.left()), rect.top() + std::max<qreal>(0, spare / 2)};
+  // A text that fills the cell (three lines in a row) starts a pixel lower:
+  // its glyphs reach above its first line and would touch the top border.
+  return {static_cast<qreal>(rect.left()), rect.top() + (spare > 0 ? spare / 2 : kMargin)};
 }
 
 void CellText::Draw(QPainter& painter, const QRect& rect, const QColor& colour) const {

@@ -27,7 +27,7 @@ class CellText {
   // The laid-out height, margins included.
   qreal Height() const { return height_; }
   // Where the text of a cell drawn in `rect` starts: it stands in the middle
-  // of the cell, or at its top when it is taller.
+  // of the cell, or a pixel below its top when it fills the cell.
   QPointF Origin(const QRect& rect) const;
   // `colour` is the text's where its HTML sets none.
   void Draw(QPainter& painter, const QRect& rect, const QColor& colour) const;
