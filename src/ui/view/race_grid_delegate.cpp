@@ -24,7 +24,10 @@ QFont FontOf(bool fixedFont) { return fixedFont ? FixedFont(kCellPixelSize) : Pr
 QFont RaceGridDelegate::CellFont(int column) { return FontOf(column >= kPastRun1Column); }
 
 RaceGridDelegate::RaceGridDelegate(qsizetype pictureBytes, QObject* parent)
-    : QStyledItemDelegate(parent), pictures_(pictureBytes) {}
+    : QStyledItemDelegate(parent),
+      proportionalFont_(FontOf(false)),
+      fixedFont_(FontOf(true)),
+      pictures_(pictureBytes) {}
 
 void RaceGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const QRect rect = option.rect;
@@ -86,7 +89,7 @@ QPixmap RaceGridDelegate::Picture(const CellLook& look) const {
 const CellText& RaceGridDelegate::Text(const QString& html, bool fixedFont, int width) const {
   const QString key = QString::number(width) + (fixedFont ? u'F' : u'P') + html;
   if (const CellText* cached = texts_.object(key)) return *cached;
-  auto* text = new CellText(html, FontOf(fixedFont), width);
+  auto* text = new CellText(html, fixedFont ? fixedFont_ : proportionalFont_, width);
   texts_.insert(key, text);
   return *text;
 }

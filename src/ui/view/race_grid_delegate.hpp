@@ -54,6 +54,9 @@ class RaceGridDelegate : public QStyledItemDelegate {
   // the next call.
   const CellText& Text(const QString& html, bool fixedFont, int width) const;
 
+  // Made once: a font made anew for every cell text costs a font lookup.
+  const QFont proportionalFont_;
+  const QFont fixedFont_;
   static constexpr int kCachedTexts = 2000;  // a few races' worth of cells
   mutable QCache<QString, CellText> texts_{kCachedTexts};
   mutable CellPictureCache pictures_;
