@@ -7,6 +7,7 @@
 #include "common/bench_folder.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/view/race_grid_delegate.hpp"
+#include "ui/view/race_grid_view.hpp"
 
 namespace {
 
