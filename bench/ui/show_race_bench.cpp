@@ -6,6 +6,8 @@
 
 #include "common/bench_folder.hpp"
 #include "ui/app/main_window.hpp"
+#include "ui/view/race_grid_delegate.hpp"
+#include "ui/view/race_grid_view.hpp"
 
 namespace {
 
@@ -25,6 +27,8 @@ class SampleDayWindow {
     window_.ShowRace(race);
     QApplication::processEvents();
   }
+  // Forgets every cell the grid has drawn, so that the next race is a first view.
+  void ForgetCells() { static_cast<orvane::ui::RaceGridDelegate*>(window_.Grid().itemDelegate())->Forget(); }
 
  private:
   orvane::bench::TempFolder home_{"orvane-show-race-bench"};
@@ -39,12 +43,18 @@ void BM_ShowRace18(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowRace18)->Unit(benchmark::kMillisecond);
 
-// Stepping through the whole day (8 to 18 runners): most cell texts are new to the grid.
+// Stepping through the whole day (8 to 18 runners), each race a first view:
+// the grid has no picture and no layout of its cells.
 void BM_StepThroughDay(benchmark::State& state) {
   SampleDayWindow window(state);
   constexpr int kRaces = 24;
   int race = 0;
-  for (auto _ : state) window.Show(race++ % kRaces);
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.ForgetCells();
+    state.ResumeTiming();
+    window.Show(race++ % kRaces);
+  }
 }
 BENCHMARK(BM_StepThroughDay)->Unit(benchmark::kMillisecond);
 

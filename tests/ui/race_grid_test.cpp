@@ -12,15 +12,19 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
+#include <functional>
 
 #include "core/race/grid_sort.hpp"
 #include "support/cli_runner.hpp"
 #include "ui/support/horse_name_link.hpp"
+#include "ui/base/fonts.hpp"
+#include "ui/base/text.hpp"
 #include "ui/support/main_window_fixture.hpp"
-#include "ui/view/cell_document.hpp"
+#include "ui/view/cell_text.hpp"
 #include "ui/view/race_grid_delegate.hpp"
 #include "ui/view/race_grid_view.hpp"
 
@@ -311,21 +315,97 @@ TEST_F(RaceGridTest, ClickingAHorseNameGivesItsNumberAndNothingElseHappens) {
   EXPECT_TRUE(Desktop().messages.isEmpty());
 }
 
-// The mini-HTML layout: three lines in 41 pixels, blanks kept, a leading
+// The grid's header row painted alone, with `titles` and the sort mark on `column`.
+QImage HeaderRow(const QStringList& titles, int column, bool descending) {
+  QStandardItemModel model(0, kRaceGridColumns);
+  model.setHorizontalHeaderLabels(titles);
+  RaceGridHeader header;
+  header.setModel(&model);
+  header.setFont(ProportionalFont(12));
+  header.setMinimumSectionSize(1);
+  for (int c = 0; c < kRaceGridColumns; ++c) header.resizeSection(c, RaceGridColumns()[static_cast<size_t>(c)].width);
+  header.resize(header.length(), RaceGridView::kHeaderHeight);
+  header.SetSortMark(column, descending);
+  return header.grab().toImage();
+}
+
+// The smallest rectangle around the pixels of `section` (its separator left
+// out) for which `differs` holds.
+QRect InkBox(const QImage& image, int left, int width, const std::function<bool(int x, int y)>& differs) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = left; x < left + width - 1; ++x) {
+      if (differs(x, y)) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+// The sort arrow sits whole inside its section, clear of the edges and of the
+// title, on the narrow 馬 and 印 columns too.
+TEST(RaceGridHeaderTest, TheSortArrowStandsWholeBesideTheTitle) {
+  QStringList titles;
+  QStringList untitled;
+  for (const auto& column : RaceGridColumns()) {
+    titles << QStringFromCp932(column.header);
+    untitled << QString();
+  }
+  for (const int column : {kMarkColumn, kHorseNumberColumn, kHorseNameColumn, kTypeColumn, kPopularityColumn,
+                           kWinPointsColumn, kReturnPointsColumn, kTotalPointsColumn}) {
+    for (const bool descending : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "column " << column << (descending ? " descending" : " ascending"));
+      int left = 0;
+      for (int c = 0; c < column; ++c) left += RaceGridColumns()[static_cast<size_t>(c)].width;
+      const int width = RaceGridColumns()[static_cast<size_t>(column)].width;
+      const QImage bare = HeaderRow(untitled, column, descending);
+      const QImage titled = HeaderRow(titles, column, descending);
+      // The section's gradient runs top to bottom: in a row, what differs from its left pixel is the arrow.
+      const QRect arrow = InkBox(bare, left, width, [&](int x, int y) { return bare.pixel(x, y) != bare.pixel(left, y); });
+      const QRect title = InkBox(titled, left, width, [&](int x, int y) { return titled.pixel(x, y) != bare.pixel(x, y); });
+      ASSERT_FALSE(arrow.isEmpty());
+      ASSERT_FALSE(title.isEmpty());
+      EXPECT_GE(arrow.width(), 4);
+      EXPECT_GE(arrow.height(), 3);
+      EXPECT_GE(arrow.top(), 1);
+      EXPECT_LE(arrow.bottom(), RaceGridView::kHeaderHeight - 2);
+      EXPECT_LE(arrow.right(), left + width - 3) << "a free pixel before the separator";
+      EXPECT_LT(title.right(), arrow.left()) << "the title stays clear of the arrow";
+    }
+  }
+}
+
+// Where the text in `image` reaches farthest to the right; -1 without text.
+int InkRight(const QImage& image) {
+  for (int x = image.width() - 1; x >= 0; --x) {
+    for (int y = 0; y < image.height(); ++y) {
+      if (qGray(image.pixel(x, y)) < 128) return x;
+    }
+  }
+  return -1;
+}
+
+QImage DrawnCell(const CellText& text, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  text.Draw(painter, image.rect(), Qt::black);
+  return image;
+}
+
+// The cell text layout: three lines in 41 pixels, blanks kept, a leading
 // break leaving one empty line above a paragraph.
-TEST(CellDocumentTest, ThreeLinesFitARowAndBlanksAreKept) {
+TEST(CellTextTest, ThreeLinesFitARowAndBlanksAreKept) {
   const QFont font = RaceGridDelegate::CellFont(10);
-  const auto three = LayOutCell(QStringLiteral("a<BR>b<BR>c"), font, 217);
-  EXPECT_EQ(three->size().height(), 3 * kCellLineHeight + 2);
-  EXPECT_LE(three->size().height(), 41);
+  const CellText three(u"a<BR>b<BR>c", font, 217);
+  EXPECT_EQ(three.Height(), 3 * kCellLineHeight + 2);
+  EXPECT_LE(three.Height(), 41);
 
-  const auto one = LayOutCell(QStringLiteral("a b"), font, 217);
-  const auto four = LayOutCell(QStringLiteral("a    b"), font, 217);
-  EXPECT_GT(four->idealWidth(), one->idealWidth());
+  const QSize size(217, 41);
+  EXPECT_GT(InkRight(DrawnCell(CellText(u"a    b", font, 217), size)),
+            InkRight(DrawnCell(CellText(u"a b", font, 217), size)));
 
-  const auto centred = LayOutCell(QStringLiteral("<BR><P ALIGN=\"center\">1</P>"), font, 20);
-  EXPECT_EQ(centred->size().height(), 2 * kCellLineHeight + 2);
-  EXPECT_EQ(centred->toPlainText().trimmed(), QStringLiteral("1"));
+  const CellText centred(u"<BR><P ALIGN=\"center\">1</P>", font, 20);
+  EXPECT_EQ(centred.Height(), 2 * kCellLineHeight + 2);
 }
 
 TEST(RaceGridDelegateTest, PaintsBackgroundAndTheRestBorder) {

@@ -11,7 +11,7 @@
 #include "ui/base/fonts.hpp"
 #include "ui/base/text.hpp"
 #include "ui/sheet/rank_hint.hpp"
-#include "ui/view/cell_document.hpp"
+#include "ui/view/cell_text.hpp"
 
 namespace orvane::ui {
 namespace {
@@ -117,8 +117,7 @@ void RaceSheet::PaintRow(QPainter& painter, const RaceGridRow& row, qreal top) c
     painter.fillRect(cell, ColourOf(colours.Background, Qt::white));
     if (c == kTypeColumn && row.TypePicture) art::DrawTypePicture(painter, *row.TypePicture, cell);
     if (!row.Cells[c].empty()) {
-      const auto document = LayOutCell(QStringFromCp932(row.Cells[c]), cellFont_, cell.width());
-      DrawCellText(painter, *document, cell, ColourOf(colours.Font, Qt::black));
+      CellText(QStringFromCp932(row.Cells[c]), cellFont_, cell.width()).Draw(painter, cell, ColourOf(colours.Font, Qt::black));
     }
     painter.setPen(kGridLine);
     painter.drawRect(QRectF(cell));

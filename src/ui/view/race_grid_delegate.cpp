@@ -1,12 +1,11 @@
 #include "ui/view/race_grid_delegate.hpp"
 
-#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 
 #include "ui/art/artwork.hpp"
 #include "ui/base/fonts.hpp"
 #include "ui/base/text.hpp"
-#include "ui/view/cell_document.hpp"
+#include "ui/view/cell_text.hpp"
 #include "ui/view/popularity_editor.hpp"
 #include "ui/view/race_grid_model.hpp"
 
@@ -18,26 +17,26 @@ const QColor kRestBorder(0x00, 0x80, 0xFF);
 const QColor kCursorFrame(0x21, 0x63, 0x4C);  // the header's green
 constexpr int kCursorFrameWidth = 2;
 
+QFont FontOf(bool fixedFont) { return fixedFont ? FixedFont(kCellPixelSize) : ProportionalFont(kCellPixelSize); }
+
 }  // namespace
 
-QFont RaceGridDelegate::CellFont(int column) {
-  return column >= kPastRun1Column ? FixedFont(kCellPixelSize) : ProportionalFont(kCellPixelSize);
-}
+QFont RaceGridDelegate::CellFont(int column) { return FontOf(column >= kPastRun1Column); }
+
+RaceGridDelegate::RaceGridDelegate(qsizetype pictureBytes, QObject* parent)
+    : QStyledItemDelegate(parent),
+      proportionalFont_(FontOf(false)),
+      fixedFont_(FontOf(true)),
+      pictures_(pictureBytes) {}
 
 void RaceGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const QRect rect = option.rect;
-  const QVariant background = index.data(Qt::BackgroundRole);
-  painter->fillRect(rect, background.isValid() ? background.value<QColor>() : QColor(Qt::white));
-
-  if (const QVariant rank = index.data(RaceGridModel::TypePictureRole); rank.isValid()) {
-    art::DrawTypePicture(*painter, rank.toInt(), rect);
-  }
-
-  const QString html = index.data(Qt::DisplayRole).toString();
-  if (!html.isEmpty()) {
-    const QTextDocument* document = Document(html, index.column(), rect.width());
-    const QVariant font = index.data(Qt::ForegroundRole);
-    DrawCellText(*painter, *document, rect, font.isValid() ? font.value<QColor>() : QColor(Qt::black));
+  const CellLook look = LookOf(index, rect.size(), painter->device()->devicePixelRatioF());
+  // A scaled painter (a print) gets the cell drawn at its own resolution.
+  if (pictures_.Enabled() && painter->transform().type() <= QTransform::TxTranslate) {
+    painter->drawPixmap(rect.topLeft(), Picture(look));
+  } else {
+    PaintCell(*painter, look, rect);
   }
 
   if (index.data(RaceGridModel::RestBorderRole).toBool()) {
@@ -54,13 +53,50 @@ void RaceGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   }
 }
 
-const QTextDocument* RaceGridDelegate::Document(const QString& html, int column, int width) const {
-  // The font depends only on whether the column holds past runs.
-  const QString key = QString::number(width) + (column >= kPastRun1Column ? u'F' : u'P') + html;
-  if (const QTextDocument* cached = documents_.object(key)) return cached;
-  QTextDocument* document = LayOutCell(html, CellFont(column), width).release();
-  documents_.insert(key, document);
-  return document;
+CellLook RaceGridDelegate::LookOf(const QModelIndex& index, QSize size, qreal pixelRatio) {
+  const QVariant background = index.data(Qt::BackgroundRole);
+  const QVariant font = index.data(Qt::ForegroundRole);
+  const QVariant rank = index.data(RaceGridModel::TypePictureRole);
+  return {.html = index.data(Qt::DisplayRole).toString(),
+          .size = size,
+          .pixelRatio = pixelRatio,
+          .fixedFont = index.column() >= kPastRun1Column,
+          .text = (font.isValid() ? font.value<QColor>() : QColor(Qt::black)).rgba(),
+          .background = (background.isValid() ? background.value<QColor>() : QColor(Qt::white)).rgba(),
+          .typePicture = rank.isValid() ? rank.toInt() : -1};
+}
+
+void RaceGridDelegate::PaintCell(QPainter& painter, const CellLook& look, const QRect& rect) const {
+  painter.fillRect(rect, QColor::fromRgba(look.background));
+  if (look.typePicture >= 0) art::DrawTypePicture(painter, look.typePicture, rect);
+  if (!look.html.isEmpty()) {
+    Text(look.html, look.fixedFont, rect.width()).Draw(painter, rect, QColor::fromRgba(look.text));
+  }
+}
+
+QPixmap RaceGridDelegate::Picture(const CellLook& look) const {
+  if (const QPixmap* found = pictures_.Find(look)) return *found;
+  QPixmap picture(look.size * look.pixelRatio);
+  picture.setDevicePixelRatio(look.pixelRatio);
+  {
+    QPainter painter(&picture);
+    PaintCell(painter, look, QRect(QPoint(0, 0), look.size));
+  }
+  pictures_.Store(look, picture);
+  return picture;
+}
+
+const CellText& RaceGridDelegate::Text(const QString& html, bool fixedFont, int width) const {
+  const QString key = QString::number(width) + (fixedFont ? u'F' : u'P') + html;
+  if (const CellText* cached = texts_.object(key)) return *cached;
+  auto* text = new CellText(html, fixedFont ? fixedFont_ : proportionalFont_, width);
+  texts_.insert(key, text);
+  return *text;
+}
+
+void RaceGridDelegate::Forget() {
+  pictures_.Clear();
+  texts_.clear();
 }
 
 QSize RaceGridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
@@ -97,8 +133,7 @@ void RaceGridDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelI
 QString RaceGridDelegate::AnchorAt(const QModelIndex& index, const QRect& rect, QPoint pos) const {
   const QString html = index.data(Qt::DisplayRole).toString();
   if (html.isEmpty()) return {};
-  const QTextDocument* document = Document(html, index.column(), rect.width());
-  return document->documentLayout()->anchorAt(QPointF(pos) - CellTextOrigin(*document, rect));
+  return Text(html, index.column() >= kPastRun1Column, rect.width()).AnchorAt(rect, pos);
 }
 
 }  // namespace orvane::ui

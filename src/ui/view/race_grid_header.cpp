@@ -16,6 +16,10 @@ const QColor kBottom(0x12, 0x3D, 0x30);
 const QColor kMarkTop(0xE2, 0xB8, 0x4A);
 const QColor kMarkBottom(0x9C, 0x76, 0x16);
 const QColor kSeparator(0x0B, 0x2A, 0x22);
+// The sort arrow's room at the right of its section: a free pixel, the
+// arrow's five, a free pixel and the separator.
+constexpr int kArrowRoom = 8;
+constexpr qreal kArrowHalfWidth = 2.5;
 
 }  // namespace
 
@@ -49,23 +53,26 @@ void RaceGridHeader::paintSection(QPainter* painter, const QRect& rect, int logi
   painter->fillRect(rect, fill);
   painter->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), kSeparator);
 
+  // The arrow gets a room of its own at the right, and the title is centred
+  // in what is left: on the 20- and 25-pixel columns the two would overlap.
+  const QRect title = marked ? rect.adjusted(0, 0, -kArrowRoom, 0) : rect;
   painter->setPen(Qt::white);
   painter->setFont(font());
-  painter->drawText(rect, Qt::AlignCenter,
+  painter->drawText(title, Qt::AlignCenter,
                     model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString());
   if (!marked) return;
 
-  // A small arrow in the bottom-right corner: up for ascending, down for descending.
-  const qreal x = rect.right() - 4.5;
-  const qreal y = rect.bottom() - 3.5;
+  // Up for ascending, down for descending, in the middle of its room.
+  const qreal x = rect.right() - kArrowRoom / 2.0;
+  const qreal y = rect.top() + rect.height() / 2.0;
   QPainterPath arrow;
   if (markDescending_) {
-    arrow.moveTo(x - 3, y - 2);
-    arrow.lineTo(x + 3, y - 2);
+    arrow.moveTo(x - kArrowHalfWidth, y - 2);
+    arrow.lineTo(x + kArrowHalfWidth, y - 2);
     arrow.lineTo(x, y + 1.5);
   } else {
-    arrow.moveTo(x - 3, y + 1.5);
-    arrow.lineTo(x + 3, y + 1.5);
+    arrow.moveTo(x - kArrowHalfWidth, y + 1.5);
+    arrow.lineTo(x + kArrowHalfWidth, y + 1.5);
     arrow.lineTo(x, y - 2);
   }
   arrow.closeSubpath();

@@ -1,7 +1,8 @@
 #pragma once
 // The race grid's header row: centred titles, the sort mark drawn as a gold
-// section with a small arrow, so it shows even on 20-pixel columns, and the
-// sort hints, shown for 8 s like every other hint of the program.
+// section with a small arrow beside its title, so it shows even on 20-pixel
+// columns, and the sort hints, shown for 8 s like every other hint of the
+// program.
 #include <QHeaderView>
 
 namespace orvane::ui {

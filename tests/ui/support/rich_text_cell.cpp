@@ -1,14 +1,16 @@
-#include "ui/view/cell_document.hpp"
+#include "ui/support/rich_text_cell.hpp"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <algorithm>
+#include <QTextDocument>
+#include <memory>
 
-namespace orvane::ui {
+#include "ui/view/cell_text.hpp"
 
+namespace orvane::ui::test {
 namespace {
 
 // A line break right before a paragraph only ends its line, as in a browser;
@@ -23,9 +25,7 @@ QString WithoutBreaksBeforeParagraphs(QString html) {
   return html;
 }
 
-}  // namespace
-
-std::unique_ptr<QTextDocument> LayOutCell(const QString& html, const QFont& font, int width) {
+std::unique_ptr<QTextDocument> LayOut(const QString& html, const QFont& font, int width) {
   auto document = std::make_unique<QTextDocument>();
   document->setDocumentMargin(1);
   document->setDefaultFont(font);
@@ -44,21 +44,23 @@ std::unique_ptr<QTextDocument> LayOutCell(const QString& html, const QFont& font
   return document;
 }
 
-QPointF CellTextOrigin(const QTextDocument& document, const QRect& rect) {
-  const qreal spare = rect.height() - document.size().height();
-  return {static_cast<qreal>(rect.left()), rect.top() + std::max<qreal>(0, spare / 2)};
-}
+}  // namespace
 
-void DrawCellText(QPainter& painter, const QTextDocument& document, const QRect& rect, const QColor& colour) {
+void DrawRichTextCell(QPainter& painter, const QString& html, const QFont& font, const QRect& rect, QPointF origin,
+                      const QColor& colour) {
+  const auto document = LayOut(html, font, rect.width());
   QAbstractTextDocumentLayout::PaintContext context;
   context.palette.setColor(QPalette::Text, colour);
-  const QPointF origin = CellTextOrigin(document, rect);
   context.clip = QRectF(QPointF(0, 0), QSizeF(rect.width(), rect.bottom() - origin.y() + 1));
   painter.save();
   painter.setClipRect(rect, Qt::IntersectClip);
   painter.translate(origin);
-  document.documentLayout()->draw(&painter, context);
+  document->documentLayout()->draw(&painter, context);
   painter.restore();
 }
 
-}  // namespace orvane::ui
+qreal RichTextCellHeight(const QString& html, const QFont& font, int width) {
+  return LayOut(html, font, width)->size().height();
+}
+
+}  // namespace orvane::ui::test
