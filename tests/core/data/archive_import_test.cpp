@@ -12,6 +12,7 @@
 #include "core/data/cp932.hpp"
 #include "core/data/line_reader.hpp"
 #include "core/data/record.hpp"
+#include "support/lha_fixtures.hpp"
 #include "support/foreign_folder_lock.hpp"
 #include "support/temp_folder.hpp"
 
@@ -22,7 +23,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 
-const fs::path kFixtures = fs::path(ORVANE_SOURCE_DIR) / "tests/fixtures/lha";
+using test::kFixtures;
 
 constexpr const char* kNoDataMessage =
     "指定した書庫ファイルにデータは含まれておりません。\r\n\r\n正しいRVXデータをご利用ください。";

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/data/line_reader.hpp"
+#include "support/lha_fixtures.hpp"
 #include "support/temp_folder.hpp"
 
 namespace orvane {
@@ -13,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 
-const fs::path kFixtures = fs::path(ORVANE_SOURCE_DIR) / "tests/fixtures/lha";
+using test::kFixtures;
 
 size_t CountEntries(const fs::path& folder) {
   return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));

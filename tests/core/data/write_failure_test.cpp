@@ -9,6 +9,7 @@
 #include "core/data/archive_import.hpp"
 #include "core/data/kd3_conversion.hpp"
 #include "core/data/line_reader.hpp"
+#include "support/lha_fixtures.hpp"
 #include "support/record_line.hpp"
 #include "support/temp_folder.hpp"
 
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 using test::FailingWrite;
 
-const fs::path kFixtures = fs::path(ORVANE_SOURCE_DIR) / "tests/fixtures/lha";
+using test::kFixtures;
 
 // Smaller than every file written below.
 constexpr std::uint64_t kDiskRoom = 64;
