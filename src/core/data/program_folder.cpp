@@ -1,28 +1,12 @@
 #include "core/data/program_folder.hpp"
 
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include "core/data/install_layout.hpp"
+#include "core/data/platform_paths.hpp"
 
 namespace orvane {
 namespace fs = std::filesystem;
-
-namespace {
-
-bool IsWritableFolder(const fs::path& folder) {
-  std::error_code ec;
-  return fs::is_directory(folder, ec) && access(folder.c_str(), W_OK) == 0;
-}
-
-fs::path UserDataFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "Orvane";
-  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/Orvane";
-  return fs::temp_directory_path() / "Orvane";
-}
-
-}  // namespace
 
 ProgramFolder::ProgramFolder(fs::path root)
     : ProgramFolder(std::move(root), InstalledDataFolder(RunningExecutableDir())) {}
@@ -53,9 +37,6 @@ fs::path InstalledDataFolder(const fs::path& executableDir) {
   return (executableDir / kInstalledDataFromExecutableDir).lexically_normal();
 }
 
-fs::path RunningExecutableDir() {
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path();
-}
+fs::path RunningExecutableDir() { return ExecutableFolder(); }
 
 }  // namespace orvane
