@@ -17,7 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using ::testing::MatchesRegex;
 
 const fs::path kFixtures = fs::path(ORVANE_SOURCE_DIR) / "tests/fixtures/lha";
 
@@ -25,6 +24,14 @@ constexpr const char* kNoDataMessage =
     "指定した書庫ファイルにデータは含まれておりません。\r\n\r\n正しいRVXデータをご利用ください。";
 constexpr const char* kErrorHead = "データの展開でエラーが発生しました。\r\n";
 constexpr const char* kErrorTail = "\r\n\r\n開発元にお問い合わせください。";
+
+// "<number> : <text>", as each line of an extraction error reads. (No regex:
+// GoogleTest's own engine on Windows has no character classes.)
+bool StartsWithErrorNumber(const std::string& line) {
+  const size_t first = line.starts_with('-') ? 1 : 0;
+  const size_t end = line.find_first_not_of("0123456789", first);
+  return end != std::string::npos && end > first && line.compare(end, 3, " : ") == 0 && line.size() > end + 3;
+}
 
 using FolderSnapshot = std::map<std::string, size_t>;  // file name -> hash of its bytes
 
@@ -268,7 +275,7 @@ TEST_F(ArchiveImportTest, ExtractionErrorsChangeNothing) {
     }
     ASSERT_EQ(lines.size(), c.lines.size()) << result.message;
     for (size_t i = 0; i < lines.size(); ++i) {
-      EXPECT_THAT(lines[i], MatchesRegex("-?[0-9]+ : .+"));
+      EXPECT_TRUE(StartsWithErrorNumber(lines[i])) << lines[i];
       EXPECT_THAT(lines[i], HasSubstr(c.lines[i]));
     }
 
