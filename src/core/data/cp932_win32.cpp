@@ -105,14 +105,16 @@ std::optional<Utf8Char> DecodeUtf8(std::string_view in) {
   return Utf8Char{c, length};
 }
 
-// The CP932 bytes of `c`, without a best fit; nullopt when it has none.
+// The CP932 bytes of `c` as iconv gives them, without a best fit; nullopt
+// when it has none.
 std::optional<std::string> EncodeOne(char32_t c) {
   const auto pinned = std::ranges::find(kPinned, c, &Pinned::codePoint);
   if (pinned != kPinned.end()) {
     if (pinned->bytes.empty()) return std::nullopt;
     return std::string(pinned->bytes);
   }
-  if (c > 0xFFFF) return std::nullopt;  // code page 932 has nothing outside the first plane
+  if (c >= 0xE0000 && c <= 0xE007F) return std::string();  // iconv drops the tag characters
+  if (c > 0xFFFF) return std::nullopt;                       // code page 932 has nothing outside the first plane
   const auto wide = static_cast<wchar_t>(c);
   char bytes[4];
   BOOL usedDefault = FALSE;

@@ -46,6 +46,7 @@ TEST(Cp932, EncodesLikeIconvAndMarksEachByteOfWhatHasNoForm) {
       {"\uF8F0\uF8F3", "??????"},
       {"€", "???"},
       {"😀", "????"},
+      {"a\U000E0041\U000E007Fb", "ab"},               // tag characters are dropped
       {"\xC3" "A", "?A"},                           // a sequence cut short
       {"\xED\xA0\x80", "???"},                      // a surrogate
       {"\xC0\xAF", "??"},                           // an overlong form
