@@ -27,8 +27,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # One self-contained .exe each: no libstdc++/libgcc/winpthread DLLs to ship
-# beside the programs or to put on wine's path.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# beside the programs or to put on wine's path. GCC 12's static libstdc++ also
+# holds std::type_info::operator==, which C++23 makes inline in every object
+# that compares types (GCC bug 110572): the two are the same function.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--allow-multiple-definition")
 
 # Test discovery runs the test programs under wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
