@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -11,10 +11,20 @@ namespace {
 
 class ProcessFolder {
  public:
+  // A new folder of a random name, only the owner's (as mkdtemp makes it, which
+  // Windows lacks): creating a folder fails when the name is taken.
   ProcessFolder() {
-    std::string name = (std::filesystem::path(::testing::TempDir()) / "orvane-test-XXXXXX").string();
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder like " + name);
-    path_ = name;
+    const std::filesystem::path base(::testing::TempDir());
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      path_ = base / ("orvane-test-" + std::to_string(random()));
+      std::error_code ec;
+      if (std::filesystem::create_directory(path_, ec)) {
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
+        return;
+      }
+    }
+    throw std::runtime_error("cannot make a temporary folder in " + base.string());
   }
   ~ProcessFolder() {
     std::error_code ec;

@@ -1,12 +1,16 @@
 #include "support/write_failure.hpp"
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
+#endif
+
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 #include "support/temp_folder.hpp"
 
@@ -17,10 +21,17 @@ std::string WriteFailureName(WriteFailure failure) {
   return failure == WriteFailure::ReadOnlyFolder ? "ReadOnlyFolder" : "DiskFull";
 }
 
-namespace {
+std::optional<std::string> CannotMake(WriteFailure failure) {
+#ifdef _WIN32
+  if (failure == WriteFailure::ReadOnlyFolder) return "Windows creates files in a read-only folder all the same";
+  return "Windows has no limit on a process's file size to stand in for a full disk";
+#else
+  if (failure == WriteFailure::ReadOnlyFolder && geteuid() == 0) return "root writes into read-only folders";
+  return std::nullopt;
+#endif
+}
 
-// Root writes into read-only folders all the same.
-bool CanMake(WriteFailure failure) { return failure != WriteFailure::ReadOnlyFolder || geteuid() != 0; }
+namespace {
 
 // Takes the write permission off a folder while it lives, and gives it back
 // so that the test can clean up.
@@ -42,6 +53,7 @@ class ReadOnlyFolder {
   fs::perms before_;
 };
 
+#ifndef _WIN32
 // While it lives no file of this process, nor of a program it starts, grows
 // past `bytes`, and SIGXFSZ no longer ends the process: a write past the limit
 // fails with EFBIG, as on a full disk.
@@ -64,6 +76,7 @@ class FileSizeLimit {
   void (*handler_)(int);
   rlimit before_{};
 };
+#endif
 
 // `write` with `failure` in force: `folder` read-only or a full disk of `limitBytes`.
 std::optional<std::string> RunFailingWrite(WriteFailure failure, const fs::path& folder, std::uint64_t limitBytes,
@@ -76,12 +89,17 @@ std::optional<std::string> RunFailingWrite(WriteFailure failure, const fs::path&
 }  // namespace
 
 std::optional<std::string> RunWithFileSizeLimit(std::uint64_t limitBytes, const std::function<std::string()>& write) {
+#ifdef _WIN32
+  (void)limitBytes, (void)write;
+  throw std::logic_error(*CannotMake(WriteFailure::DiskFull));
+#else
   const FileSizeLimit limit(limitBytes);
   try {
     return write();
   } catch (...) {
     return std::nullopt;
   }
+#endif
 }
 
 FolderSnapshot SnapshotOf(const fs::path& folder) {
@@ -100,7 +118,7 @@ FolderSnapshot SnapshotOf(const fs::path& folder) {
 
 void ExpectFailsCleanly(const FailingWriteParam& param, std::uint64_t limitBytes) {
   const auto& [write, failure] = param;
-  if (!CanMake(failure)) GTEST_SKIP() << "root writes into read-only folders";
+  if (const auto why = CannotMake(failure)) GTEST_SKIP() << *why;
   const fs::path folder = FolderForThisTest();
   write.prepare(folder);
   const FolderSnapshot before = SnapshotOf(folder);

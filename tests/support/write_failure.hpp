@@ -22,9 +22,13 @@ enum class WriteFailure { ReadOnlyFolder, DiskFull };
 std::string WriteFailureName(WriteFailure failure);
 inline void PrintTo(WriteFailure failure, std::ostream* out) { *out << WriteFailureName(failure); }
 
+// Why this platform, or this user, cannot make `failure`; nullopt when it can.
+std::optional<std::string> CannotMake(WriteFailure failure);
+
 // Runs `write` while no file can grow past `limitBytes` (a write past it
 // fails with EFBIG, as on a full disk) and gives back the text it returned
-// (the message the user gets); nullopt when it threw.
+// (the message the user gets); nullopt when it threw. Not on Windows (see
+// CannotMake).
 std::optional<std::string> RunWithFileSizeLimit(std::uint64_t limitBytes, const std::function<std::string()>& write);
 
 // Every file and folder below `folder`, by relative path (folders end in
@@ -62,8 +66,8 @@ auto WithEveryFailure(const Writers& writers) {
 // In a folder of the running test: prepares it, makes the write fail (a full
 // disk of `limitBytes`) and expects the message, and every file below the
 // folder as it was, byte for byte, with nothing added; then expects the same
-// write without the failure to succeed and change the folder. Skips the
-// read-only case for root, who writes into read-only folders all the same.
+// write without the failure to succeed and change the folder. Skips what
+// CannotMake names.
 void ExpectFailsCleanly(const FailingWriteParam& param, std::uint64_t limitBytes);
 
 }  // namespace orvane::test

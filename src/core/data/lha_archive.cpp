@@ -29,7 +29,11 @@ using ArchivePtr = std::unique_ptr<archive, ArchiveFree>;
 ArchivePtr OpenLha(const fs::path& path, int& status) {
   ArchivePtr a(archive_read_new());
   archive_read_support_format_lha(a.get());
+#ifdef _WIN32
+  status = archive_read_open_filename_w(a.get(), path.c_str(), kReadBlockSize);  // paths are UTF-16 there
+#else
   status = archive_read_open_filename(a.get(), path.c_str(), kReadBlockSize);
+#endif
   return a;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/data/install_layout.hpp"
+#include "core/data/platform_paths.hpp"
 
 namespace orvane {
 namespace fs = std::filesystem;
@@ -20,16 +21,6 @@ const char* Environment(const char* name) {
 }
 
 }  // namespace
-
-fs::path ProgramFolder::UserDataFolder() {
-#ifdef _WIN32
-  if (const char* local = Environment("LOCALAPPDATA")) return fs::path(local) / "Orvane";
-#else
-  if (const char* xdg = Environment("XDG_DATA_HOME")) return fs::path(xdg) / "Orvane";
-  if (const char* home = Environment("HOME")) return fs::path(home) / ".local/share/Orvane";
-#endif
-  return fs::temp_directory_path() / "Orvane";
-}
 
 ProgramFolder::ProgramFolder(fs::path root)
     : ProgramFolder(std::move(root), InstalledDataFolder(RunningExecutableDir())) {}
@@ -61,9 +52,6 @@ fs::path InstalledDataFolder(const fs::path& executableDir) {
   return (executableDir / kInstalledDataFromExecutableDir).lexically_normal();
 }
 
-fs::path RunningExecutableDir() {
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path();
-}
+fs::path RunningExecutableDir() { return ExecutableFolder(); }
 
 }  // namespace orvane

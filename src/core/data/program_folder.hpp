@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/data/platform_paths.hpp"
+
 namespace orvane {
 
 class ProgramFolder {
@@ -29,10 +31,6 @@ class ProgramFolder {
   static ProgramFolder Resolve(const std::optional<std::filesystem::path>& home,
                                const std::filesystem::path& executableDir,
                                const std::filesystem::path& userData = UserDataFolder());
-
-  // The per-user data folder: $XDG_DATA_HOME/Orvane or ~/.local/share/Orvane;
-  // %LOCALAPPDATA%\Orvane on Windows.
-  static std::filesystem::path UserDataFolder();
 
   const std::filesystem::path& Root() const { return root_; }
   std::filesystem::path File(const std::filesystem::path& name) const { return root_ / name; }

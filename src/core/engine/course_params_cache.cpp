@@ -4,6 +4,8 @@
 #include <mutex>
 #include <optional>
 
+#include "core/data/file_time.hpp"
+
 namespace orvane {
 namespace {
 
@@ -17,10 +19,9 @@ struct FileStamp {
 };
 
 FileStamp StampOf(const fs::path& path) {
-  std::error_code ec;
-  const fs::file_time_type time = fs::last_write_time(path, ec);
-  if (ec) return {};
-  return {true, time};
+  const std::optional<fs::file_time_type> time = ModificationTime(path);
+  if (!time) return {};
+  return {true, *time};
 }
 
 // The race's own file and, for an outer course, the inner course's file it

@@ -3,46 +3,30 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
+#include "core/data/platform_paths.hpp"
+#include "support/scoped_env.hpp"
 #include "support/temp_folder.hpp"
 
 namespace orvane {
 namespace {
 namespace fs = std::filesystem;
 
-// Sets (or, with nullptr, removes) an environment variable for one test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
+using test::ScopedEnv;
 
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+// Where the per-user data folder is taken from.
+#ifdef _WIN32
+constexpr const char* kUserDataVariable = "LOCALAPPDATA";
+#else
+constexpr const char* kUserDataVariable = "XDG_DATA_HOME";
+#endif
 
 // An installed prefix (prefix/bin, prefix/share/orvane/Data), a --home folder,
-// an $ORVANE_HOME folder and $XDG_DATA_HOME, all in one folder.
+// an $ORVANE_HOME folder and the per-user data folder's parent, all in one folder.
 struct Layout {
   explicit Layout(fs::path base) : base(std::move(base)) {
     fs::remove_all(this->base);
@@ -53,7 +37,7 @@ struct Layout {
   fs::path Installed() const { return base / "prefix/share/orvane/Data"; }
   fs::path Home() const { return base / "home"; }
   fs::path EnvHome() const { return base / "env-home"; }
-  fs::path Xdg() const { return base / "xdg"; }
+  fs::path UserData() const { return base / "user-data"; }
 
   fs::path base;
 };
@@ -84,7 +68,7 @@ TEST(ProgramFolderTest, ResolvesInTheOrderHomeEnvironmentPortableProgramFolderUs
     if (c.portable) std::ofstream(layout.Bin() / ProgramFolder::kPortableMarkerName).put('\n');
     const std::string envHome = c.orvaneHome && *c.orvaneHome ? layout.EnvHome().string() : "";
     const ScopedEnv orvaneHome("ORVANE_HOME", c.orvaneHome ? envHome.c_str() : nullptr);
-    const ScopedEnv xdg("XDG_DATA_HOME", layout.Xdg().c_str());
+    const ScopedEnv userData(kUserDataVariable, layout.UserData().string().c_str());
 
     const auto home = c.home ? std::optional<fs::path>(layout.Home()) : std::nullopt;
     const ProgramFolder folder = ProgramFolder::Resolve(home, layout.Bin());
@@ -92,7 +76,7 @@ TEST(ProgramFolderTest, ResolvesInTheOrderHomeEnvironmentPortableProgramFolderUs
     const fs::path expected = c.root == Root::Home      ? layout.Home()
                               : c.root == Root::EnvHome ? layout.EnvHome()
                               : c.root == Root::Bin     ? layout.Bin()
-                                                        : layout.Xdg() / "Orvane";
+                                                        : layout.UserData() / "Orvane";
     EXPECT_EQ(folder.Root(), expected);
     EXPECT_TRUE(fs::is_directory(expected)) << "the folder is created when missing";
   }
@@ -108,10 +92,10 @@ TEST(ProgramFolderTest, WithoutEnvironmentTheUserFolderIsTheOneGiven) {
 
 TEST(ProgramFolderTest, UserDataFolderFollowsXdgDataHomeElseHome) {
   const ScopedEnv xdg("XDG_DATA_HOME", "/xdg");
-  EXPECT_EQ(ProgramFolder::UserDataFolder(), fs::path("/xdg/Orvane"));
+  EXPECT_EQ(UserDataFolder(), fs::path("/xdg/Orvane"));
   const ScopedEnv noXdg("XDG_DATA_HOME", nullptr);
   const ScopedEnv home("HOME", "/home/someone");
-  EXPECT_EQ(ProgramFolder::UserDataFolder(), fs::path("/home/someone/.local/share/Orvane"));
+  EXPECT_EQ(UserDataFolder(), fs::path("/home/someone/.local/share/Orvane"));
 }
 
 TEST(ProgramFolderTest, TheBuildTreeIsPortable) {

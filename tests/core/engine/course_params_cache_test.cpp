@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_times.hpp"
 #include "support/record_builders.hpp"
 #include "support/temp_folder.hpp"
 
@@ -35,12 +36,13 @@ class CachedCourseParamsTest : public ::testing::Test {
     fs::create_directories(root_ / "Data");
   }
 
-  // Every win value `win`; each write gets a later modification time, as a
-  // file saved again would, though its size stays the same.
-  void WriteFile(const std::string& name, const std::string& win) {
+  // Every win value `win`; each write gets a modification time `later` than
+  // the one before, as a file saved again would, though its size stays the same.
+  void WriteFile(const std::string& name, const std::string& win,
+                 fs::file_time_type::duration later = std::chrono::seconds(1)) {
     const fs::path path = root_ / "Data" / name;
     test::WriteCourseParamFile(path, std::vector<std::string>(8, PlainLine(win)));
-    fs::last_write_time(path, stamp_ += std::chrono::seconds(1));
+    test::SetModificationTime(path, stamp_ += later);
   }
 
   std::string FirstWinValue(const RaceSummary& race) {
@@ -48,7 +50,8 @@ class CachedCourseParamsTest : public ::testing::Test {
   }
 
   fs::path root_;
-  fs::file_time_type stamp_ = fs::file_time_type::clock::now();
+  // A whole second, so that steps of a fraction of a second stay within it.
+  fs::file_time_type stamp_ = std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now());
 };
 
 TEST_F(CachedCourseParamsTest, RereadsAFileThatChanged) {
@@ -57,6 +60,14 @@ TEST_F(CachedCourseParamsTest, RereadsAFileThatChanged) {
   EXPECT_EQ(FirstWinValue(race), "3.3");
   EXPECT_EQ(FirstWinValue(race), "3.3");
   WriteFile("05S1600.dat", "4.4");
+  EXPECT_EQ(FirstWinValue(race), "4.4");
+}
+
+TEST_F(CachedCourseParamsTest, RereadsAFileSavedAgainWithinTheSameSecond) {
+  const RaceSummary race = TurfRace("0");
+  WriteFile("05S1600.dat", "3.3");
+  EXPECT_EQ(FirstWinValue(race), "3.3");
+  WriteFile("05S1600.dat", "4.4", std::chrono::milliseconds(10));
   EXPECT_EQ(FirstWinValue(race), "4.4");
 }
 

@@ -1,3 +1,5 @@
+// Code page 932 through iconv, on every system but Windows.
+#ifndef _WIN32
 #include "core/data/cp932.hpp"
 
 #include <iconv.h>
@@ -61,3 +63,5 @@ std::string ToCp932(std::string_view utf8) {
 }
 
 }  // namespace orvane
+
+#endif  // _WIN32
