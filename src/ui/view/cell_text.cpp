@@ -85,8 +85,10 @@ QString CellText::AnchorAt(const QRect& rect, QPointF pos) const {
         const int from = std::max(range.start, line.textStart());
         const int to = std::min(range.start + range.length, lineEnd);
         if (from >= to) continue;
-        const auto [left, right] = std::minmax(line.cursorToX(from), line.cursorToX(to));
-        if (inside.x() >= left && inside.x() < right) return range.format.anchorHref();
+        // By value: std::minmax of two temporaries returns references to them.
+        const qreal a = line.cursorToX(from);
+        const qreal b = line.cursorToX(to);
+        if (inside.x() >= std::min(a, b) && inside.x() < std::max(a, b)) return range.format.anchorHref();
       }
     }
   }
