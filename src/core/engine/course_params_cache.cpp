@@ -95,9 +95,9 @@ const CourseParams& CourseParamsBatch::Params(const ProgramFolder& folder, const
   key += std::to_string(BlockOf(frontRunners));
   auto it = read_.find(key);
   if (it == read_.end()) {
-    auto dataFolder = dataFolders_.find(folder.Root().native());
+    auto dataFolder = dataFolders_.find(folder.Root());
     if (dataFolder == dataFolders_.end())
-      dataFolder = dataFolders_.emplace(folder.Root().native(), folder.DataFolder()).first;
+      dataFolder = dataFolders_.emplace(folder.Root(), folder.DataFolder()).first;
     it = read_.emplace(std::move(key), StampedCourseParams(folder, dataFolder->second, fileName, race, frontRunners))
              .first;
   }

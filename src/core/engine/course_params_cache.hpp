@@ -37,7 +37,7 @@ class CourseParamsBatch {
 
  private:
   bool inCharge_;
-  std::map<std::string, std::filesystem::path> dataFolders_;  // by program folder
+  std::map<std::filesystem::path, std::filesystem::path> dataFolders_;  // by program folder
   std::map<std::string, CourseParams> read_;                  // by program folder, file name and block
 };
 
