@@ -126,13 +126,15 @@ std::vector<std::string> CheckNamed(const std::vector<TRvx>& offered, const std:
   return {unmatched.begin(), unmatched.end()};
 }
 
-CredentialTrust TrustFrom(const DownloadRequest& request, const Context& context) {
+// Nobody can be asked here: a host of another site is refused, and the
+// refusal then says how to allow it (`askedHost`).
+CredentialTrust TrustFrom(const DownloadRequest& request, std::string& askedHost) {
   CredentialTrust trust;
   for (const std::string& host : request.TrustedHosts) {
     if (auto lower = UrlHost("https://" + host + "/")) trust.ConfirmedHosts.push_back(*lower);
   }
-  trust.Confirm = [&context](const std::string& host, const std::string&) {
-    context.err << "--trust-host " << host << " で許可できます。\n";
+  trust.Confirm = [&askedHost](const std::string& host, const std::string&) {
+    askedHost = host;
     return false;
   };
   return trust;
@@ -161,12 +163,15 @@ int RunDownload(Context& context, const std::vector<std::string>& args) {
   const std::filesystem::path folder =
       request->Folder.value_or(context.folder.File(ProgramFolder::kDownloadFolderName));
   const SettingsFileRemover settingsFile{context.folder.File(kSettingsFileName)};
+  std::string askedHost;
 
   const auto signedIn = Authenticate(request->Who, {request->SettingsUrl, settingsFile.File, folder}, request->Http,
-                                     SleepFor, StopOnSignal(), TrustFrom(*request, context));
+                                     SleepFor, StopOnSignal(), TrustFrom(*request, askedHost));
   if (StopRequested()) return Stopped(context);
   if (!signedIn) {
-    context.err << OneLine(signedIn.error()) << '\n';
+    context.err << OneLine(signedIn.error());
+    if (!askedHost.empty()) context.err << " --trust-host " << askedHost << " で許可できます。";
+    context.err << '\n';
     return kDataError;
   }
   PrintOffer(context, *signedIn);

@@ -188,8 +188,8 @@ TEST_F(CliDownloadTest, CredentialsGoToAnotherHostOnlyWithTrustHost) {
   EXPECT_EQ(refused.exitCode, 2);
   EXPECT_EQ(
       refused.err,
-      "--trust-host localhost で許可できます。\n"
-      "ユーザーIDとパスワードを localhost には送りません。設定ファイルの配布元 (127.0.0.1) とは別のサイトです。\n");
+      "ユーザーIDとパスワードを localhost には送りません。設定ファイルの配布元 (127.0.0.1) とは別のサイトです。"
+      " --trust-host localhost で許可できます。\n");
   for (const fake::SeenRequest& seen : NewRequests()) EXPECT_FALSE(seen.Target.starts_with("/auth/")) << seen.Target;
 
   std::vector<std::string> trusting = arguments;
