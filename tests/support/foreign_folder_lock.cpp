@@ -1,18 +1,16 @@
 #include "support/foreign_folder_lock.hpp"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 namespace orvane::test {
 
-ForeignFolderLock::ForeignFolderLock(const std::filesystem::path& folder)
-    : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-  held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+ForeignFolderLock::ForeignFolderLock(const std::filesystem::path& folder) {
+  folder_lock_platform::Handle handle{};
+  if (folder_lock_platform::Open(folder, handle) != folder_lock_platform::Opened::kOk) return;
+  handle_ = handle;
+  held_ = folder_lock_platform::TryLock(handle);
 }
 
 ForeignFolderLock::~ForeignFolderLock() {
-  if (fd_ >= 0) ::close(fd_);
+  if (handle_) folder_lock_platform::Close(*handle_);
 }
 
 }  // namespace orvane::test

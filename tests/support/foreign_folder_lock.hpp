@@ -2,6 +2,9 @@
 // The program folder's lock as another run holds it: taken through an open
 // of its own, so this process's count of the locks it holds does not see it.
 #include <filesystem>
+#include <optional>
+
+#include "core/data/folder_lock_platform.hpp"
 
 namespace orvane::test {
 
@@ -16,7 +19,7 @@ class ForeignFolderLock {
   bool Held() const { return held_; }
 
  private:
-  int fd_;
+  std::optional<folder_lock_platform::Handle> handle_;
   bool held_ = false;
 };
 
