@@ -18,7 +18,9 @@ namespace orvane::folder_lock_platform {
 // A directory cannot be locked with LockFileEx: a hidden file in it stands in.
 Opened Open(const std::filesystem::path& folder, Handle& handle) {
   std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) return Opened::kNoFolder;
+  const std::filesystem::file_status status = std::filesystem::status(folder, ec);
+  if (!std::filesystem::exists(status)) return Opened::kNoFolder;
+  if (!std::filesystem::is_directory(status)) return Opened::kFailed;
   const std::filesystem::path file = folder / ".orvane.lock";
   HANDLE h = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                          OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);

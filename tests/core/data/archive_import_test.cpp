@@ -85,7 +85,9 @@ class ArchiveImportTest : public ::testing::Test {
   }
   std::vector<std::string> FileNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, hash] : Snapshot(Program())) names.push_back(name);
+    for (const auto& [name, hash] : Snapshot(Program())) {
+      if (name != ".orvane.lock") names.push_back(name);  // the folder lock's file on Windows
+    }
     return names;
   }
 
@@ -110,7 +112,7 @@ TEST_F(ArchiveImportTest, RefusesArchivesWithoutADataMember) {
       {"names that only resemble data files", [&] { return Copy("near_names.lzh"); }},
       {"not an archive",
        [&] {
-         std::ofstream(Downloads() / "hb260531.lzh") << "plain text\r\n";
+         std::ofstream(Downloads() / "hb260531.lzh", std::ios::binary) << "plain text\r\n";
          return Downloads() / "hb260531.lzh";
        }},
       {"missing file", [&] { return Downloads() / "hb999999.lzh"; }},
@@ -334,7 +336,7 @@ TEST_F(ArchiveImportTest, ASetTheRaceCardRefusesLeavesTheFilesInPlace) {
 // files (the billing log, the settings file, the programs), and anything
 // else an archive brings, are skipped and named.
 TEST_F(ArchiveImportTest, PlacesOnlyTheDataSetAndNamesTheSkippedMembers) {
-  std::ofstream(Program() / "kakin.log") << "the real billing log\r\n";
+  std::ofstream(Program() / "kakin.log", std::ios::binary) << "the real billing log\r\n";
 
   const ImportResult result = Import(Copy("foreign_members.lzh", "hb260607.lzh"));
 
@@ -364,7 +366,7 @@ TEST_F(ArchiveImportTest, MembersNamedLikeFoldersOrTemporaryFilesAreSkipped) {
   };
   ImportCard("hb260531.lzh", "j260531.lzh");
   fs::create_directories(Program() / "Data");
-  std::ofstream(Program() / "Data" / "04S1600.dat") << "parameters\r\n";
+  std::ofstream(Program() / "Data" / "04S1600.dat", std::ios::binary) << "parameters\r\n";
 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fixture);
@@ -498,6 +500,10 @@ TEST_F(ArchiveImportTest, AnImportWaitsForNoOtherRunAndChangesNothing) {
 // process there): the next load finds the old set whole or the new one
 // whole, and nothing of the import is left.
 TEST_F(ArchiveImportTest, AKilledSwitchIsFinishedOrUndoneBeforeTheNextLoad) {
+#ifdef _WIN32
+  GTEST_SKIP() << "GoogleTest's death tests on Windows run the whole test again in the child, which would redo "
+                  "this test's setup in the folder the parent checks";
+#endif
   ImportCard("hb260531.lzh", "j260531.lzh");
   const FolderSnapshot oldSet = Snapshot(Program());
   std::vector<int> steps;
@@ -539,8 +545,8 @@ TEST_F(ArchiveImportTest, AKilledSwitchIsFinishedOrUndoneBeforeTheNextLoad) {
 TEST_F(ArchiveImportTest, TheNextImportDropsWhatAKilledExtractionLeft) {
   ImportCard("hb260531.lzh", "j260531.lzh");
   fs::create_directories(Program() / kImportStagingFolderName);
-  std::ofstream(Program() / kImportStagingFolderName / "rvx_uma.kd2.part") << "half a member";
-  std::ofstream(Program() / kImportStagingFolderName / "rvx_den1.kd2") << "a staged file\r\n";
+  std::ofstream(Program() / kImportStagingFolderName / "rvx_uma.kd2.part", std::ios::binary) << "half a member";
+  std::ofstream(Program() / kImportStagingFolderName / "rvx_den1.kd2", std::ios::binary) << "a staged file\r\n";
 
   ImportCard("j260531_late.lzh");
 

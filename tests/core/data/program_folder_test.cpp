@@ -91,6 +91,9 @@ TEST(ProgramFolderTest, WithoutEnvironmentTheUserFolderIsTheOneGiven) {
 }
 
 TEST(ProgramFolderTest, UserDataFolderFollowsXdgDataHomeElseHome) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows keeps the user's data under %LOCALAPPDATA%, not XDG_DATA_HOME or HOME";
+#endif
   const ScopedEnv xdg("XDG_DATA_HOME", "/xdg");
   EXPECT_EQ(UserDataFolder(), fs::path("/xdg/Orvane"));
   const ScopedEnv noXdg("XDG_DATA_HOME", nullptr);

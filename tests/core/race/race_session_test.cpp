@@ -365,8 +365,8 @@ TEST_F(RaceSessionTest, LoadsAndBatchRunsWaitForNoOtherRun) {
 TEST_F(RaceSessionTest, ALoadFinishesTheSwitchAKilledImportCommitted) {
   const fs::path staging = root_ / kImportStagingFolderName;
   fs::create_directories(staging);
-  std::ofstream(staging / kOddsFile) << "odds of another day\r\n";
-  std::ofstream(staging / kSwitchCommitMarkName) << "commit\r\n";
+  std::ofstream(staging / kOddsFile, std::ios::binary) << "odds of another day\r\n";
+  std::ofstream(staging / kSwitchCommitMarkName, std::ios::binary) << "commit\r\n";
 
   const LoadResult load = session_.LoadCard();
 
