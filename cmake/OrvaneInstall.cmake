@@ -11,3 +11,8 @@ if(TARGET orvane)
   install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/orvane.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
+
+# The same files as a Debian package (cpack in the build folder).
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  include(${CMAKE_CURRENT_LIST_DIR}/OrvanePackage.cmake)
+endif()
