@@ -14,3 +14,6 @@ if(VCPKG_INSTALLED_DIR AND VCPKG_TARGET_TRIPLET)
   file(CONFIGURE OUTPUT ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/qt.conf
        CONTENT "[Paths]\nPrefix = ${VCPKG_INSTALLED_DIR}/${VCPKG_TARGET_TRIPLET}\nPlugins = Qt6/plugins\nTranslations = translations/Qt6\n")
 endif()
+
+# The single-instance guard reads the user's SID.
+target_link_libraries(orvane_ui PUBLIC advapi32)
