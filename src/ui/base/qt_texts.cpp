@@ -9,7 +9,11 @@ namespace orvane::ui {
 QTranslator* TranslateQtTexts() {
   // Owned by the application, so it lives as long as the dialogs that use it.
   auto* translator = new QTranslator(QCoreApplication::instance());
-  if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  // Where Qt keeps its translations, else beside the program: a deployed
+  // Windows program carries them in its own "translations" folder.
+  const QString name = QStringLiteral("qtbase_ja");
+  if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      !translator->load(name, QCoreApplication::applicationDirPath() + QStringLiteral("/translations"))) {
     delete translator;
     return nullptr;
   }
