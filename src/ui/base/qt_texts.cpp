@@ -6,19 +6,22 @@
 
 namespace orvane::ui {
 
-QTranslator* TranslateQtTexts() {
+QStringList QtTranslationFolders() {
+  return {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+          QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
+}
+
+QTranslator* TranslateQtTexts(const QStringList& folders) {
   // Owned by the application, so it lives as long as the dialogs that use it.
   auto* translator = new QTranslator(QCoreApplication::instance());
-  // Where Qt keeps its translations, else beside the program: a deployed
-  // Windows program carries them in its own "translations" folder.
-  const QString name = QStringLiteral("qtbase_ja");
-  if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-      !translator->load(name, QCoreApplication::applicationDirPath() + QStringLiteral("/translations"))) {
-    delete translator;
-    return nullptr;
+  for (const QString& folder : folders) {
+    if (translator->load(QStringLiteral("qtbase_ja"), folder)) {
+      QCoreApplication::installTranslator(translator);
+      return translator;
+    }
   }
-  QCoreApplication::installTranslator(translator);
-  return translator;
+  delete translator;
+  return nullptr;
 }
 
 }  // namespace orvane::ui
