@@ -5,6 +5,9 @@ if(MSVC)
   # page otherwise); standard conformance; __cplusplus with its real value
   # (MSVC reports 199711L without /Zc:__cplusplus).
   add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:/W4;/permissive-;/Zc:__cplusplus;/utf-8>")
+  # std::getenv and std::strerror as the standard has them: MSVC's _s
+  # variants would be another copy of the code for one compiler.
+  add_compile_definitions(_CRT_SECURE_NO_WARNINGS)
 else()
   add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Wpedantic>")
 endif()
