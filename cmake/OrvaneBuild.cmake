@@ -2,11 +2,13 @@
 # cores. No effect on what is built or how it behaves.
 
 # lld links the Qt and sanitizer programs in about a third of the time of the
-# default linker.
-include(CheckLinkerFlag)
-check_linker_flag(CXX -fuse-ld=lld ORVANE_HAVE_LLD)
-if(ORVANE_HAVE_LLD)
-  add_link_options(-fuse-ld=lld)
+# default linker. (MSVC's linker would only warn about the unknown option.)
+if(NOT MSVC)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld ORVANE_HAVE_LLD)
+  if(ORVANE_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
 endif()
 
 # Precompiled headers: the standard library, Qt and GoogleTest headers are

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -56,6 +58,28 @@ TEST(QtTextsTest, QtDialogsSpeakJapanese) {
   // The other tests read Qt's own texts untranslated.
   QCoreApplication::removeTranslator(translator);
   delete translator;
+}
+
+// A deployed program finds no translations where Qt was built: a folder
+// without the file is passed over for the next, and the first that has it serves.
+TEST(QtTextsTest, TheFirstFolderThatHasTheTranslationServes) {
+  QTemporaryDir empty;
+  QTemporaryDir beside;
+  const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  ASSERT_TRUE(QFile::copy(QDir(qtFolder).filePath(QStringLiteral("qtbase_ja.qm")),
+                          beside.filePath(QStringLiteral("qtbase_ja.qm"))));
+  QTranslator* translator = TranslateQtTexts({empty.path(), beside.path(), qtFolder});
+  ASSERT_NE(translator, nullptr);
+  EXPECT_EQ(QFileInfo(translator->filePath()).absolutePath(), QFileInfo(beside.path()).absoluteFilePath());
+  EXPECT_NE(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Save As"));
+  QCoreApplication::removeTranslator(translator);
+  delete translator;
+}
+
+TEST(QtTextsTest, WithoutTheTranslationQtKeepsItsEnglishTexts) {
+  QTemporaryDir empty;
+  EXPECT_EQ(TranslateQtTexts({empty.path(), empty.filePath(QStringLiteral("missing"))}), nullptr);
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Save As"));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +18,7 @@
 #include <unistd.h>
 #endif
 
+#include "ui/base/per_user_server.hpp"
 #include "ui/support/main_window_fixture.hpp"
 
 namespace orvane::ui::test {
@@ -50,6 +53,18 @@ TEST(SingleInstanceTest, ASecondStartHandsItsFileToTheFirst) {
   ASSERT_TRUE(handed.size() == 1 || handed.wait(3000));
   EXPECT_EQ(handed.front().front().toString(), file);
   EXPECT_EQ(raised.size(), 1);
+}
+
+// The running instance is asked only once it is known to be this user's.
+TEST(SingleInstanceTest, AServerOfThisUsersOwnIsRecognised) {
+  const QString name = UniqueName("owner");
+  QLocalServer server;
+  server.setSocketOptions(QLocalServer::UserAccessOption);
+  ASSERT_TRUE(server.listen(name));
+  QLocalSocket socket;
+  socket.connectToServer(name);
+  ASSERT_TRUE(socket.waitForConnected(3000));
+  EXPECT_TRUE(ServedBySameUser(socket));
 }
 
 #ifndef Q_OS_WIN

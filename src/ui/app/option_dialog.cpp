@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -140,7 +141,7 @@ void TfrmOption::ChooseCaFile() {
   request.filters = QStringLiteral("証明書 (*.pem *.crt *.cer);;すべてのファイル (*)");
   if (!txtCaFile_->text().isEmpty()) request.folder = QFileInfo(txtCaFile_->text()).absolutePath();
   const QString file = TheDesktop().OpenFileName(this, request);
-  if (!file.isEmpty()) txtCaFile_->setText(file);
+  if (!file.isEmpty()) txtCaFile_->setText(QDir::toNativeSeparators(file));
 }
 
 OptionValues TfrmOption::Chosen() const {

@@ -4,7 +4,7 @@
 #include <QUrl>
 #include <memory>
 
-#include "ui/base/runtime_folder.hpp"
+#include "ui/base/per_user_server.hpp"
 
 namespace orvane::ui {
 namespace {
@@ -16,16 +16,7 @@ constexpr qint64 kMaxRequestBytes = 64 * 1024;
 
 }  // namespace
 
-QString SingleInstance::DefaultName() {
-  const QString name = QStringLiteral("OrvaneMutex");
-#ifdef Q_OS_WIN
-  return name;
-#else
-  // The shared temporary folder would let another user take the name first.
-  const QString folder = PerUserRuntimeFolder();
-  return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
-#endif
-}
+QString SingleInstance::DefaultName() { return PerUserServerName(QStringLiteral("OrvaneMutex")); }
 
 SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent), name_(std::move(name)) {
   connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::OnConnection);
@@ -47,7 +38,7 @@ bool SingleInstance::Claim(const QString& file) {
 bool SingleInstance::AskRunningInstance(const QString& file) {
   QLocalSocket socket;
   socket.connectToServer(name_);
-  if (!socket.waitForConnected(kTimeoutMs)) return false;
+  if (!socket.waitForConnected(kTimeoutMs) || !ServedBySameUser(socket)) return false;
   QByteArray request = kRaise + '\n';
   if (!file.isEmpty()) request += QUrl::fromLocalFile(file).toEncoded() + '\n';
   socket.write(request);

@@ -12,9 +12,8 @@ namespace orvane::ui {
 class SingleInstance : public QObject {
   Q_OBJECT
  public:
-  // "OrvaneMutex" in the per-user runtime folder (Windows: the session's own
-  // name). Empty when the user has no runtime folder of their own: someone
-  // else holds its name.
+  // "OrvaneMutex" in the per-user runtime folder (Windows: a pipe name of the
+  // user's logon session). Empty when no name of the user's own can be had.
   static QString DefaultName();
 
   explicit SingleInstance(QString name = DefaultName(), QObject* parent = nullptr);

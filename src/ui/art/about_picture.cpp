@@ -58,7 +58,7 @@ void PaintEmblem(QPainter& p) {
 
 void PaintTitle(QPainter& p) {
   QFont name;
-  name.setFamilies({QStringLiteral("Noto Serif CJK JP"), QStringLiteral("serif")});
+  name.setFamilies(SerifTitleFamilies());
   name.setPixelSize(50);
   name.setBold(true);
   name.setItalic(true);

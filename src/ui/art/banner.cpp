@@ -63,7 +63,7 @@ QPixmap HomePageLink() {
   for (const QPointF dot : {QPointF(7.5, 15), QPointF(16, 6.8), QPointF(24.5, 15)}) p.drawEllipse(dot, 0.9, 0.9);
 
   QFont name(QStringLiteral("serif"));
-  name.setFamilies({QStringLiteral("Noto Serif CJK JP"), QStringLiteral("serif")});
+  name.setFamilies(SerifTitleFamilies());
   name.setPixelSize(22);
   name.setBold(true);
   name.setItalic(true);

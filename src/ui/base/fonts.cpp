@@ -28,4 +28,9 @@ QFont FixedFont(int pixelSize) {
   return font;
 }
 
+QStringList SerifTitleFamilies() {
+  return {QStringLiteral("Noto Serif CJK JP"), QStringLiteral("Yu Mincho"), QStringLiteral("ＭＳ Ｐ明朝"),
+          QStringLiteral("serif")};
+}
+
 }  // namespace orvane::ui

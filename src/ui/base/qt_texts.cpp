@@ -6,15 +6,22 @@
 
 namespace orvane::ui {
 
-QTranslator* TranslateQtTexts() {
+QStringList QtTranslationFolders() {
+  return {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+          QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
+}
+
+QTranslator* TranslateQtTexts(const QStringList& folders) {
   // Owned by the application, so it lives as long as the dialogs that use it.
   auto* translator = new QTranslator(QCoreApplication::instance());
-  if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    delete translator;
-    return nullptr;
+  for (const QString& folder : folders) {
+    if (translator->load(QStringLiteral("qtbase_ja"), folder)) {
+      QCoreApplication::installTranslator(translator);
+      return translator;
+    }
   }
-  QCoreApplication::installTranslator(translator);
-  return translator;
+  delete translator;
+  return nullptr;
 }
 
 }  // namespace orvane::ui

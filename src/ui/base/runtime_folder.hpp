@@ -1,7 +1,7 @@
 #pragma once
 // The per-user runtime folder, where the program keeps what only this user's
-// running programs may reach (the single-instance socket). POSIX only: the
-// local sockets of Windows are the session's own already.
+// running programs may reach (the single-instance socket). POSIX only: on
+// Windows the socket is a named pipe, which lives in no folder.
 #include <QString>
 
 namespace orvane::ui {

@@ -1,6 +1,7 @@
 // TfrmDownload: the dialog, its list and its folder, and closing it.
 #include "ui/service/download_dialog.hpp"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,8 +41,8 @@ TfrmDownload::TfrmDownload(QWidget* parent, ServiceContext context) : QDialog(pa
          parent->pos().y() + parent->height() / 2 - height() / 2);
   }
 
-  txtDir_->setText(SettingsSection(kSection).ReadText(
-      kFolderValue, QStringFromPath(context_.folder.File(ProgramFolder::kDownloadFolderName))));
+  txtDir_->setText(QDir::toNativeSeparators(SettingsSection(kSection).ReadText(
+      kFolderValue, QStringFromPath(context_.folder.File(ProgramFolder::kDownloadFolderName)))));
   UpdateOkButton();
 }
 
@@ -130,7 +131,7 @@ void TfrmDownload::UpdateOkButton() {
 
 void TfrmDownload::btnDirClick() {
   const QString folder = TheDesktop().FolderName(this, QStringLiteral("RVXデータの保存先フォルダを指定してください"));
-  if (!folder.isEmpty()) txtDir_->setText(folder);
+  if (!folder.isEmpty()) txtDir_->setText(QDir::toNativeSeparators(folder));
 }
 
 void TfrmDownload::done(int result) {
