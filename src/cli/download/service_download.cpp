@@ -1,3 +1,5 @@
+#include "cli/download/service_download.hpp"
+
 #include <termios.h>
 #include <unistd.h>
 
@@ -7,7 +9,6 @@
 #include <optional>
 #include <set>
 
-#include "cli/download/service_download.hpp"
 #include "cli/stop_signal.hpp"
 #include "core/data/cp932.hpp"
 #include "core/data/program_folder.hpp"
