@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,9 +23,13 @@ pid_t Spawn(const std::vector<std::string>& argv, const posix_spawn_file_actions
   return posix_spawnp(&child, pointers[0], actions, nullptr, pointers.data(), environ) == 0 ? child : 0;
 }
 
-bool EndedWell(pid_t child) {
+bool EndedWell(pid_t child, rusage* usage = nullptr) {
   int status = 0;
-  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return wait4(child, &status, 0, usage) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+Seconds Took(const timeval& time) {
+  return std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_usec);
 }
 
 }  // namespace
@@ -32,6 +37,18 @@ bool EndedWell(pid_t child) {
 bool RunToEnd(const std::vector<std::string>& argv) {
   const pid_t child = Spawn(argv, nullptr);
   return child != 0 && EndedWell(child);
+}
+
+std::optional<ProcessTimes> TimeToEnd(const std::vector<std::string>& argv) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  const Clock::time_point start = Clock::now();
+  const pid_t child = Spawn(argv, &actions);
+  posix_spawn_file_actions_destroy(&actions);
+  rusage usage{};
+  if (child == 0 || !EndedWell(child, &usage)) return std::nullopt;
+  return ProcessTimes{Clock::now() - start, Took(usage.ru_utime) + Took(usage.ru_stime)};
 }
 
 std::optional<Seconds> TimeToFirstOutput(const std::vector<std::string>& argv) {

@@ -14,6 +14,16 @@ using Seconds = std::chrono::duration<double>;
 // could not start or did not end with exit code 0.
 bool RunToEnd(const std::vector<std::string>& argv);
 
+struct ProcessTimes {
+  Seconds wall;  // from its start to its end
+  Seconds cpu;   // user and system time of the process
+};
+
+// Runs `argv` to its end with its standard output thrown away, and gives
+// what the whole process took; nullopt when it could not start or did not
+// end with exit code 0.
+std::optional<ProcessTimes> TimeToEnd(const std::vector<std::string>& argv);
+
 // Runs `argv` and gives the time from its start until it writes its first
 // byte to standard output, once it has ended with exit code 0; nullopt when
 // it could not start, wrote nothing or failed.

@@ -1,23 +1,11 @@
-#include <ostream>
-
 #include "cli/cli_context.hpp"
-#include "cli/pdf_arguments.hpp"
-#include "cli/run_in_place.hpp"
+#include "cli/hand_over.hpp"
 
 namespace orvane::cli {
 
-// pdf [--race RACE] FILE: written by orvane-cli-pdf, which lies beside this
-// program and alone loads Qt, with the program folder resolved here.
+// pdf [--race RACE] FILE: written by orvane-cli-pdf, which alone loads Qt.
 int RunPdf(Context& context, const std::vector<std::string>& args) {
-  const std::filesystem::path program = RunningExecutableDir() / ORVANE_CLI_PDF_FILE_NAME;
-  context.out.flush();
-  context.err.flush();
-  const auto exitCode = RunInPlace(program, PdfCommandLine({context.folder.Root(), context.manual, args}));
-  if (!exitCode) {
-    context.err << "PDF を書くプログラムを起動できません: " << program.string() << ": " << exitCode.error() << '\n';
-    return kDataError;
-  }
-  return *exitCode;
+  return HandOver(context, ORVANE_CLI_PDF_FILE_NAME, "PDF を書くプログラムを起動できません", args);
 }
 
 }  // namespace orvane::cli

@@ -2,8 +2,8 @@
 # Installs the build into a fresh prefix of its own, then checks what a user
 # gets: the programs, the desktop entry naming them and its icon, and the
 # installed orvane-cli finding the installed parameter files from a program
-# folder without "Data" and handing its pdf command to the installed
-# orvane-cli-pdf.
+# folder without "Data" and handing its pdf and download commands to the
+# installed orvane-cli-pdf and orvane-cli-download.
 function(fail)
   file(REMOVE_RECURSE "${prefix}")
   message(FATAL_ERROR ${ARGN})
@@ -17,7 +17,7 @@ if(NOT result EQUAL 0)
   fail("cmake --install failed: ${output}")
 endif()
 
-set(expected bin/orvane-cli bin/orvane-cli-pdf share/orvane/Data/04S1600.dat)
+set(expected bin/orvane-cli bin/orvane-cli-pdf bin/orvane-cli-download share/orvane/Data/04S1600.dat)
 if(WITH_UI)
   file(STRINGS ${prefix}/share/applications/orvane.desktop exec REGEX "^Exec=")
   file(STRINGS ${prefix}/share/applications/orvane.desktop icon REGEX "^Icon=")
@@ -54,5 +54,12 @@ execute_process(COMMAND ${prefix}/bin/orvane-cli --home ${prefix}/home pdf ${pre
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
 if(NOT result EQUAL 2 OR NOT error MATCHES "^レースデータがありません")
   fail("the installed orvane-cli pdf did not run the installed orvane-cli-pdf (exit ${result}): ${error}")
+endif()
+# An unknown provider: the installed download program, found beside
+# orvane-cli, refuses it before it reads a password or goes online.
+execute_process(COMMAND ${prefix}/bin/orvane-cli --home ${prefix}/home download --provider none --user u x.lzh
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
+if(NOT result EQUAL 1 OR NOT error MATCHES "^usage: orvane-cli download ")
+  fail("the installed orvane-cli download did not run the installed orvane-cli-download (exit ${result}): ${error}")
 endif()
 file(REMOVE_RECURSE "${prefix}")

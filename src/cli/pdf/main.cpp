@@ -3,29 +3,25 @@
 // place, from the folder it lies in.
 #include <iostream>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "cli/cli_context.hpp"
+#include "cli/handed_command.hpp"
 #include "cli/pdf/pdf_sheet.hpp"
-#include "cli/pdf_arguments.hpp"
 #include "core/data/folder_lock.hpp"
 
 int main(int argc, char** argv) {
   using namespace orvane::cli;
-  const std::optional<PdfArguments> arguments = ParsePdfCommandLine({argv + 1, argv + argc});
-  if (!arguments) {
+  const std::optional<HandedCommand> command = ParseHandedCommandLine({argv + 1, argv + argc});
+  if (!command) {
     std::cerr << "usage: orvane-cli-pdf --home DIR [--manual] -- [--race RACE] FILE\n"
                  "(orvane-cli pdf runs it; use that)\n";
     return kUsage;
   }
-  Context context{orvane::ProgramFolder::Resolve(arguments->home, orvane::RunningExecutableDir()), arguments->manual,
-                  std::cout, std::cerr};
+  Context context = HandedContext(*command);
   // The sheets read the day's files: no import may switch them meanwhile.
   const auto lock = orvane::FolderLock::Acquire(context.folder.Root());
   if (!lock) {
     std::cerr << lock.error() << '\n';
     return kDataError;
   }
-  return RunPdfSheet(context, arguments->args);
+  return RunPdfSheet(context, command->args);
 }

@@ -1,7 +1,5 @@
 #include "core/data/line_splitter.hpp"
 
-#include <algorithm>
-
 namespace orvane {
 
 bool LineSplitter::Feed(std::string_view bytes) {
@@ -49,26 +47,25 @@ void LineSplitter::FeedCrOrLf(std::string_view& bytes) {
   EndLine();
 }
 
-// Adds bytes to the current line; false when the line grows past its limit.
+// Adds bytes to the current line, run by run between the CRs it drops (a
+// search per run, not a test per byte: the horse file is megabytes); false
+// when the line grows past its limit.
 bool LineSplitter::Take(std::string_view piece, bool dropCr) {
   if (piece.empty()) return true;
   open_ = true;
-  const size_t kept = piece.size() - (dropCr ? static_cast<size_t>(std::ranges::count(piece, '\r')) : 0);
-  if (kept > limits_.maxLineBytes - lineBytes_) {
-    fault_ = LineFault::kLineTooLong;
-    lines_ += 1;
-    done_ = true;
-    return false;
+  while (!piece.empty()) {
+    const size_t cr = dropCr ? piece.find('\r') : std::string_view::npos;
+    const std::string_view run = piece.substr(0, cr);
+    if (run.size() > limits_.maxLineBytes - lineBytes_) {
+      fault_ = LineFault::kLineTooLong;
+      lines_ += 1;
+      done_ = true;
+      return false;
+    }
+    lineBytes_ += run.size();
+    line_.append(run);
+    piece.remove_prefix(cr == std::string_view::npos ? piece.size() : cr + 1);
   }
-  lineBytes_ += kept;
-  if (!dropCr) {
-    line_.append(piece);
-    return true;
-  }
-  for (size_t cr; (cr = piece.find('\r')) != std::string_view::npos; piece.remove_prefix(cr + 1)) {
-    line_.append(piece, 0, cr);
-  }
-  line_.append(piece);
   return true;
 }
 
