@@ -20,6 +20,12 @@ TfrmGraph* ShowingMap(const TfrmOrvane& window) {
   return map && map->isVisible() ? map : nullptr;
 }
 
+// A window the run never built shows nothing.
+template <typename Window>
+bool Shows(const Window* window) {
+  return window && window->Shown();
+}
+
 }  // namespace
 
 // The bet details, details and map windows that were showing are hidden for
@@ -27,9 +33,9 @@ TfrmGraph* ShowingMap(const TfrmOrvane& window) {
 BatchRun::BatchRun(TfrmOrvane& window)
     : window_(window),
       race_(window.CurrentRace()),
-      betWindowShown_(window.BetDetailsWindow().Shown()),
-      detailsWindowShown_(window.DetailsWindow().Shown()),
-      detailsHorse_(window.DetailsWindow().PickerIndex()),
+      betWindowShown_(Shows(window.BuiltBetDetailsWindow())),
+      detailsWindowShown_(Shows(window.BuiltDetailsWindow())),
+      detailsHorse_(detailsWindowShown_ ? window.DetailsWindow().PickerIndex() : -1),
       map_(ShowingMap(window)) {
   if (betWindowShown_) window_.BetDetailsWindow().hide();
   if (detailsWindowShown_) window_.DetailsWindow().hide();
