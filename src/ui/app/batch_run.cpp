@@ -20,12 +20,6 @@ TfrmGraph* ShowingMap(const TfrmOrvane& window) {
   return map && map->isVisible() ? map : nullptr;
 }
 
-// A window the run never built shows nothing.
-template <typename Window>
-bool Shows(const Window* window) {
-  return window && window->Shown();
-}
-
 }  // namespace
 
 // The bet details, details and map windows that were showing are hidden for
@@ -33,8 +27,8 @@ bool Shows(const Window* window) {
 BatchRun::BatchRun(TfrmOrvane& window)
     : window_(window),
       race_(window.CurrentRace()),
-      betWindowShown_(Shows(window.BuiltBetDetailsWindow())),
-      detailsWindowShown_(Shows(window.BuiltDetailsWindow())),
+      betWindowShown_(window.BetWindowShown()),
+      detailsWindowShown_(window.DetailsWindowShown()),
       detailsHorse_(detailsWindowShown_ ? window.DetailsWindow().PickerIndex() : -1),
       map_(ShowingMap(window)) {
   if (betWindowShown_) window_.BetDetailsWindow().hide();

@@ -87,6 +87,10 @@ TfrmKaime* TfrmOrvane::BuiltBetDetailsWindow() const { return kaime_.IfBuilt(); 
 
 TfrmSyosai* TfrmOrvane::BuiltDetailsWindow() const { return syosai_.IfBuilt(); }
 
+bool TfrmOrvane::BetWindowShown() const { return kaime_.IfBuilt() && kaime_.IfBuilt()->Shown(); }
+
+bool TfrmOrvane::DetailsWindowShown() const { return syosai_.IfBuilt() && syosai_.IfBuilt()->Shown(); }
+
 void TfrmOrvane::BuildLayout() {
   setMinimumWidth(kMinWidth);
   setMaximumWidth(kMaxWidth);

@@ -95,9 +95,12 @@ class TfrmOrvane : public QMainWindow {
   // from then on they live, shown or hidden, for the rest of the run.
   TfrmKaime& BetDetailsWindow() const;
   TfrmSyosai& DetailsWindow() const;
-  // The same once built, else null: whether they show, without building them.
+  // The same once built, else null.
   TfrmKaime* BuiltBetDetailsWindow() const;
   TfrmSyosai* BuiltDetailsWindow() const;
+  // BetWindowShown and DetailsWindowShown, asked without building the windows.
+  bool BetWindowShown() const;
+  bool DetailsWindowShown() const;
   // The development map window while it exists, else null.
   TfrmGraph* MapWindow() const;
   // Set by the progress dialog's abort button; a run over every race tests it once per race.
