@@ -58,6 +58,16 @@ TEST(AboutWindowTest, ItIsExactlyItsShapedPictureWithTheVersion) {
   EXPECT_TRUE(version->alignment() & Qt::AlignHCenter);
 }
 
+// The product mark of the header ships beside the About picture: whole, and
+// on a transparent ground around its emblem.
+TEST(AboutWindowTest, TheProductMarkIsShippedWhole) {
+  const QImage mark = art::HomePageLink().toImage();
+  ASSERT_EQ(mark.size(), art::kHomePageLinkSize);
+  EXPECT_EQ(qAlpha(mark.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(mark.pixel(16, 18)), 0) << "the middle of the horseshoe";
+  EXPECT_EQ(qAlpha(mark.pixel(4, 18)), 255) << "the horseshoe's left arm";
+}
+
 TEST(AboutWindowTest, TheAboutBoxFadesInUntilOpaque) {
   TfrmAbout about;
   about.StartFadeIn();

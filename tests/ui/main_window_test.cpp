@@ -1,6 +1,8 @@
-// The main window's life: start, race navigation, window size rules and the
-// settings written at close and read back.
+// The main window's life: start, race navigation, window size rules, the
+// settings written at close and read back, and the secondary windows built
+// when first asked for.
 #include <QAction>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,8 +22,10 @@
 #include "ui/app/command_menus.hpp"
 #include "ui/app/header_panel.hpp"
 #include "ui/base/elided_label.hpp"
+#include "ui/bets/bet_details_window.hpp"
 #include "ui/bets/bet_panel_view.hpp"
 #include "ui/details/details_window.hpp"
+#include "ui/support/horse_name_link.hpp"
 #include "ui/support/main_window_fixture.hpp"
 #include "ui/view/race_grid_view.hpp"
 
@@ -570,6 +574,101 @@ TEST_F(MainWindowTest, TheStoredManualPopularityModeIsInForceWhenShown) {
 INSTANTIATE_TEST_SUITE_P(Values, BadSettingTest,
                          ::testing::Values(BadSettingCase{nullptr}, BadSettingCase{"abc"}, BadSettingCase{""},
                                            BadSettingCase{"12x"}));
+
+// Every stored value of the two windows' sections.
+QMap<QString, QString> StoredWindowPlaces() {
+  QSettings settings = UserSettings();
+  QMap<QString, QString> places;
+  for (const QString& key : settings.allKeys()) {
+    if (key.startsWith(QStringLiteral("frmDetail/")) || key.startsWith(QStringLiteral("frmKaime/"))) {
+      places[key] = settings.value(key).toString();
+    }
+  }
+  return places;
+}
+
+void ReplaceSettings(const QMap<QString, QString>& values) {
+  QSettings settings = UserSettings();
+  settings.clear();
+  for (auto it = values.begin(); it != values.end(); ++it) settings.setValue(it.key(), it.value());
+  settings.sync();
+}
+
+// The details and bet details windows are built when first asked for.
+class LazyWindowsTest : public MainWindowFixture {
+ protected:
+  bool NeitherBuilt() { return !Window().BuiltDetailsWindow() && !Window().BuiltBetDetailsWindow(); }
+};
+
+TEST_F(LazyWindowsTest, AStartRaceChangesAndARunOverEveryRaceBuildNeither) {
+  CopySampleDay();
+  Start();
+  EXPECT_TRUE(NeitherBuilt());
+  Window().Execute(Command::NextRace);
+  Window().ShowRace(5);
+  Desktop().fileToSave = HomeFile("day.idx");
+  Window().Execute(Command::IndexFile);
+  EXPECT_TRUE(QFile::exists(HomeFile("day.idx")));
+  EXPECT_EQ(Window().CurrentRace(), 5);
+  EXPECT_TRUE(NeitherBuilt());
+  Close();
+}
+
+TEST_F(LazyWindowsTest, TheFirstUseBuildsEachAtItsStoredPlace) {
+  ReplaceSettings({{QStringLiteral("frmDetail/Left"), QStringLiteral("123")},
+                   {QStringLiteral("frmDetail/Top"), QStringLiteral("45")},
+                   {QStringLiteral("frmDetail/Width"), QStringLiteral("700")},
+                   {QStringLiteral("frmDetail/Height"), QStringLiteral("500")},
+                   {QStringLiteral("frmKaime/Left"), QStringLiteral("200")},
+                   {QStringLiteral("frmKaime/Top"), QStringLiteral("60")}});
+  CopySampleDay();
+  Start();
+
+  Window().Execute(Command::BetDetails);
+  ASSERT_NE(Window().BuiltBetDetailsWindow(), nullptr);
+  EXPECT_EQ(Window().BuiltDetailsWindow(), nullptr);
+  EXPECT_TRUE(Window().BetDetailsWindow().isVisible());
+  EXPECT_EQ(Window().BetDetailsWindow().pos(), QPoint(200, 60));
+
+  RaceGridView& grid = Window().Grid();
+  const QPoint onName = HorseNameLink(grid, 0);
+  ASSERT_FALSE(onName.isNull());
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, onName);
+  ASSERT_NE(Window().BuiltDetailsWindow(), nullptr);
+  EXPECT_TRUE(Window().DetailsWindow().isVisible());
+  EXPECT_EQ(Window().DetailsWindow().PickerIndex(), grid.Model().HorseNumberAt(0) - 1);
+  EXPECT_EQ(Window().DetailsWindow().pos(), QPoint(123, 45));
+  EXPECT_EQ(Window().DetailsWindow().size(), QSize(700, 500));
+}
+
+// Closed without them, the settings hold what closing with the windows built
+// (never shown) would have written: the stored places as they come back on
+// this screen, and the centred ones where none or no number was stored.
+TEST_F(LazyWindowsTest, AClosedRunThatNeverBuiltThemSavesWhatTheBuiltWindowsWould) {
+  const std::vector<QMap<QString, QString>> stored{
+      {},
+      {{QStringLiteral("frmDetail/Left"), QStringLiteral("2500")},
+       {QStringLiteral("frmDetail/Top"), QStringLiteral("1900")},
+       {QStringLiteral("frmDetail/Width"), QStringLiteral("700")},
+       {QStringLiteral("frmKaime/Left"), QStringLiteral("abc")},
+       {QStringLiteral("frmKaime/Top"), QStringLiteral("77")}},
+  };
+  Desktop().availableArea = QRect(0, 0, 1366, 728);
+  for (const QMap<QString, QString>& values : stored) {
+    ReplaceSettings(values);
+    Start();
+    Window().DetailsWindow();
+    Window().BetDetailsWindow();
+    Close();
+    const QMap<QString, QString> built = StoredWindowPlaces();
+
+    ReplaceSettings(values);
+    Start();
+    Close();
+    EXPECT_EQ(StoredWindowPlaces(), built) << values.size() << " values stored";
+    EXPECT_EQ(built.size(), 6) << "Left, Top, Width and Height of the details, Left and Top of the bet details";
+  }
+}
 
 }  // namespace
 }  // namespace orvane::ui::test

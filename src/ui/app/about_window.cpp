@@ -20,18 +20,21 @@ constexpr int kVersionTop = 124;
 
 QRegion ShapeOf(const QImage& picture) {
   if (picture.isNull()) return {};
-  const QRgb transparent = picture.pixel(0, picture.height() - 1);
+  // Read row by row: the splash is shaped at every start.
+  const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+  const QRgb transparent = argb.pixel(0, argb.height() - 1);
   QRegion shape;
-  for (int y = 0; y < picture.height(); ++y) {
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
     int x = 0;
-    while (x < picture.width()) {
-      while (x < picture.width() && picture.pixel(x, y) == transparent) ++x;
+    while (x < argb.width()) {
+      while (x < argb.width() && row[x] == transparent) ++x;
       const int start = x;
-      while (x < picture.width() && picture.pixel(x, y) != transparent) ++x;
+      while (x < argb.width() && row[x] != transparent) ++x;
       if (x > start) shape += QRect(start, y, x - start, 1);
     }
   }
-  return shape.isEmpty() ? QRegion(picture.rect()) : shape;
+  return shape.isEmpty() ? QRegion(argb.rect()) : shape;
 }
 
 TfrmAbout::TfrmAbout(QWidget* owner)

@@ -27,9 +27,9 @@ TfrmGraph* ShowingMap(const TfrmOrvane& window) {
 BatchRun::BatchRun(TfrmOrvane& window)
     : window_(window),
       race_(window.CurrentRace()),
-      betWindowShown_(window.BetDetailsWindow().Shown()),
-      detailsWindowShown_(window.DetailsWindow().Shown()),
-      detailsHorse_(window.DetailsWindow().PickerIndex()),
+      betWindowShown_(window.BetWindowShown()),
+      detailsWindowShown_(window.DetailsWindowShown()),
+      detailsHorse_(detailsWindowShown_ ? window.DetailsWindow().PickerIndex() : -1),
       map_(ShowingMap(window)) {
   if (betWindowShown_) window_.BetDetailsWindow().hide();
   if (detailsWindowShown_) window_.DetailsWindow().hide();

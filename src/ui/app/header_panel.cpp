@@ -111,13 +111,15 @@ QLabel* HeaderPanel::MakeTitle(const char* name, const QRect& place, bool bold) 
   return label;
 }
 
+// The banner is drawn for the size it is painted at: a start resizes the
+// window more than once before its first paint.
 void HeaderPanel::paintEvent(QPaintEvent*) {
+  if (banner_.size() != size()) banner_ = art::Banner(size());
   QPainter p(this);
   p.drawPixmap(0, 0, banner_);
 }
 
 void HeaderPanel::resizeEvent(QResizeEvent* event) {
-  banner_ = art::Banner(size());
   LayOutToolbar();
   QWidget::resizeEvent(event);
 }

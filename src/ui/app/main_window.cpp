@@ -47,10 +47,24 @@ bool HasCaptionBar(const QRect& frame, const QRect& client) {
   return client.top() - frame.top() > frame.bottom() - client.bottom();
 }
 
+// A window this run never built saves the place it would have opened at.
+template <typename Window>
+void SavePlace(const Window* built) {
+  if (built) {
+    built->SavePosition();
+  } else {
+    Window::SaveUnbuiltPosition();
+  }
+}
+
 }  // namespace
 
 TfrmOrvane::TfrmOrvane(Startup startup, QWidget* parent)
-    : QMainWindow(parent), startup_(std::move(startup)), session_(startup_.folder) {
+    : QMainWindow(parent),
+      startup_(std::move(startup)),
+      session_(startup_.folder),
+      kaime_([this] { return new TfrmKaime(this); }),
+      syosai_([this] { return new TfrmSyosai(session_, this); }) {
   setObjectName(QStringLiteral("TfrmOrvane"));
   setWindowTitle(QStringLiteral("Orvane"));
   BuildLayout();
@@ -61,14 +75,21 @@ TfrmOrvane::TfrmOrvane(Startup startup, QWidget* parent)
   ReadSettings();
 
   for (int b = 0; b < kToolbarButtons; ++b) header_->Button(b)->SetSupported(true);
-
-  // The details and bet details windows live, hidden until asked for, for the whole run.
-  syosai_ = new TfrmSyosai(session_, this);
-  connect(grid_, &RaceGridView::AnchorClicked, syosai_, &TfrmSyosai::OpenLinkedHorse);
-  kaime_ = new TfrmKaime(this);
 }
 
 TfrmOrvane::~TfrmOrvane() = default;
+
+TfrmKaime& TfrmOrvane::BetDetailsWindow() const { return kaime_.Get(); }
+
+TfrmSyosai& TfrmOrvane::DetailsWindow() const { return syosai_.Get(); }
+
+TfrmKaime* TfrmOrvane::BuiltBetDetailsWindow() const { return kaime_.IfBuilt(); }
+
+TfrmSyosai* TfrmOrvane::BuiltDetailsWindow() const { return syosai_.IfBuilt(); }
+
+bool TfrmOrvane::BetWindowShown() const { return kaime_.IfBuilt() && kaime_.IfBuilt()->Shown(); }
+
+bool TfrmOrvane::DetailsWindowShown() const { return syosai_.IfBuilt() && syosai_.IfBuilt()->Shown(); }
 
 void TfrmOrvane::BuildLayout() {
   setMinimumWidth(kMinWidth);
@@ -126,6 +147,8 @@ void TfrmOrvane::BuildLayout() {
   connect(header_, &HeaderPanel::HomePageClicked, this, [this] { Execute(Command::ProductPage); });
   connect(grid_, &RaceGridView::HeaderClicked, this, &TfrmOrvane::OnHeaderClicked);
   connect(grid_, &RaceGridView::PopularityChosen, this, &TfrmOrvane::Grid1ComboChange);
+  connect(grid_, &RaceGridView::AnchorClicked, this,
+          [this](const QString& href) { DetailsWindow().OpenLinkedHorse(href); });
 
   // The caption's roll-up command: a window action (its key works while the
   // window is rolled up) that the header also offers in its context menu.
@@ -171,8 +194,8 @@ void TfrmOrvane::WriteSettings() {
   main.WriteBool(QStringLiteral("AutoResize"), autoResize_);
   main.WriteBool(QStringLiteral("Show3Sou"), show3Sou_);
   main.WriteBool(QStringLiteral("UserOddsMode"), session_.UserOddsMode());
-  syosai_->SavePosition();
-  kaime_->SavePosition();
+  SavePlace(BuiltDetailsWindow());
+  SavePlace(BuiltBetDetailsWindow());
 }
 
 void TfrmOrvane::showEvent(QShowEvent* event) {

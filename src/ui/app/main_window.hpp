@@ -9,6 +9,7 @@
 #include "core/data/program_folder.hpp"
 #include "core/output/day_files.hpp"
 #include "core/race/race_session.hpp"
+#include "ui/app/built_on_first_use.hpp"
 #include "ui/app/command_table.hpp"
 #include "ui/service/proxy_settings.hpp"
 
@@ -90,10 +91,18 @@ class TfrmOrvane : public QMainWindow {
   ElidedLabel& Notice() const { return *notice_; }
   // What the window says while it has no race to show: how to get data.
   QLabel& EmptyWindowText() const { return *emptyText_; }
-  TfrmKaime& BetDetailsWindow() const { return *kaime_; }
+  // The bet details and the details window, built when first asked for;
+  // from then on they live, shown or hidden, for the rest of the run.
+  TfrmKaime& BetDetailsWindow() const;
+  TfrmSyosai& DetailsWindow() const;
+  // The same once built, else null.
+  TfrmKaime* BuiltBetDetailsWindow() const;
+  TfrmSyosai* BuiltDetailsWindow() const;
+  // BetWindowShown and DetailsWindowShown, asked without building the windows.
+  bool BetWindowShown() const;
+  bool DetailsWindowShown() const;
   // The development map window while it exists, else null.
   TfrmGraph* MapWindow() const;
-  TfrmSyosai& DetailsWindow() const { return *syosai_; }
   // Set by the progress dialog's abort button; a run over every race tests it once per race.
   bool AbortRequested() const { return abortRequested_; }
   void RequestAbort() { abortRequested_ = true; }
@@ -173,9 +182,9 @@ class TfrmOrvane : public QMainWindow {
   QProgressBar* gauData_ = nullptr;
   CommandMenus* menus_ = nullptr;
   QAction* rollUp_ = nullptr;
-  TfrmKaime* kaime_ = nullptr;
+  mutable BuiltOnFirstUse<TfrmKaime> kaime_;
   QPointer<TfrmGraph> graph_;  // forgets the map window when it closes
-  TfrmSyosai* syosai_ = nullptr;
+  mutable BuiltOnFirstUse<TfrmSyosai> syosai_;
 };
 
 }  // namespace orvane::ui

@@ -171,9 +171,10 @@ void TfrmOrvane::ShowBetDetails() {
   const std::optional<RaceView>& race = session_.Race();
   if (!race) return;
   // Filled before it shows; from then on every race display rewrites it.
-  if (!kaime_->Shown()) kaime_->SetText(race->Summary.BetTitle, race->BetDetails);
-  kaime_->show();
-  kaime_->raise();
+  TfrmKaime& bets = BetDetailsWindow();
+  if (!bets.Shown()) bets.SetText(race->Summary.BetTitle, race->BetDetails);
+  bets.show();
+  bets.raise();
 }
 
 void TfrmOrvane::ShowAbout() {

@@ -62,8 +62,8 @@ void TfrmOrvane::ClearRaceScreen() {
   grid_->hide();
   grid_->Model().SetRows({});
   emptyText_->show();
-  syosai_->hide();
-  kaime_->hide();
+  if (DetailsWindowShown()) DetailsWindow().hide();
+  if (BetWindowShown()) BetDetailsWindow().hide();
   if (graph_) graph_->close();
 }
 
@@ -89,7 +89,7 @@ void TfrmOrvane::ShowRace(int race) {
   FitWindowToRows();
   if (graph_) graph_->Redraw();
   // The details window follows the race with its first runner, staying where it is in the window order.
-  if (syosai_->Shown()) syosai_->OpenHorseDetails(1, false);
+  if (DetailsWindowShown()) DetailsWindow().OpenHorseDetails(1, false);
   // Without its parameter file the race has no points, types, marks or bets: say why.
   if (view.MissingParamsFile.empty()) {
     statusBar()->clearMessage();
@@ -145,7 +145,7 @@ void TfrmOrvane::Grid1ComboChange(int horseNumber, int rank) {
 // The bet details text follows the race on screen only while its window shows.
 void TfrmOrvane::RefreshBetDetails() {
   const std::optional<RaceView>& race = session_.Race();
-  if (race && kaime_->Shown()) kaime_->SetText(race->Summary.BetTitle, race->BetDetails);
+  if (race && BetWindowShown()) BetDetailsWindow().SetText(race->Summary.BetTitle, race->BetDetails);
 }
 
 }  // namespace orvane::ui

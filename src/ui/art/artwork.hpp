@@ -1,6 +1,8 @@
 #pragma once
-// The program's pictures, painted with QPainter: nothing to ship, and crisp at
-// any size the layout asks for.
+// The program's pictures, painted with QPainter: crisp at any size the layout
+// asks for. The two with serif lettering are drawn once by orvane-artwork
+// (src/ui/tools/artwork.cpp) and shipped as PNG files in the resources, so a
+// start loads no serif face.
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
@@ -12,6 +14,7 @@ namespace orvane::ui::art {
 
 // The header band behind the titles, the bet cards and the toolbar.
 QPixmap Banner(QSize size);
+inline constexpr QSize kHomePageLinkSize{142, 36};
 // The product mark on the header; clicking it opens the product's home page.
 QPixmap HomePageLink();
 

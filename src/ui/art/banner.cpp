@@ -1,10 +1,9 @@
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 #include "ui/art/artwork.hpp"
 #include "ui/art/palette.hpp"
-#include "ui/base/fonts.hpp"
+#include "ui/base/resources.hpp"
 
 namespace orvane::ui::art {
 namespace {
@@ -47,38 +46,8 @@ QPixmap Banner(QSize size) {
 }
 
 QPixmap HomePageLink() {
-  QPixmap pixmap(142, 36);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-
-  // A horseshoe emblem, then the name.
-  QPainterPath shoe;
-  shoe.arcMoveTo(QRectF(4, 5, 24, 26), -40);
-  shoe.arcTo(QRectF(4, 5, 24, 26), -40, 260);
-  p.setPen(QPen(kGold, 4.5, Qt::SolidLine, Qt::RoundCap));
-  p.drawPath(shoe);
-  p.setPen(Qt::NoPen);
-  p.setBrush(kTurfDark);
-  for (const QPointF dot : {QPointF(7.5, 15), QPointF(16, 6.8), QPointF(24.5, 15)}) p.drawEllipse(dot, 0.9, 0.9);
-
-  QFont name(QStringLiteral("serif"));
-  name.setFamilies(SerifTitleFamilies());
-  name.setPixelSize(22);
-  name.setBold(true);
-  name.setItalic(true);
-  QLinearGradient gold(0, 4, 0, 30);
-  gold.setColorAt(0, kGoldLight);
-  gold.setColorAt(1, kGold);
-  QPainterPath text;
-  text.addText(34, 24, name, QStringLiteral("Orvane"));
-  p.setBrush(gold);
-  p.drawPath(text);
-
-  p.setPen(QColor(255, 255, 255, 170));
-  p.setFont(ProportionalFont(9));
-  p.drawText(QPointF(36, 34), QStringLiteral("競馬予想支援ソフト"));
-  return pixmap;
+  LoadProgramResources();
+  return QPixmap(QStringLiteral(":/art/home_page_link.png"));
 }
 
 }  // namespace orvane::ui::art

@@ -1,5 +1,6 @@
 #pragma once
-// The style sheet and the help page are compiled into the program.
+// The style sheet, the help page and the pictures drawn ahead (resources/art)
+// are compiled into the program.
 
 namespace orvane::ui {
 

@@ -104,6 +104,8 @@ void TfrmKaime::BuildToolBar() {
 
 void TfrmKaime::SavePosition() const { StorePosition(SettingsName(), pos()); }
 
+void TfrmKaime::SaveUnbuiltPosition() { StorePosition(SettingsName(), StoredPosition(SettingsName(), kClientSize)); }
+
 void TfrmKaime::SetText(std::string_view betTitle, const std::vector<std::string>& lines) {
   betTitle_ = betTitle;
   lines_ = lines;

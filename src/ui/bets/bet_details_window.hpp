@@ -1,7 +1,8 @@
 #pragma once
 // TfrmKaime, the bet details window: every ticket of the race on screen as
-// text the user can select, copy or save. It lives for the whole run and is
-// shown and hidden; the main window rewrites its text only while it shows.
+// text the user can select, copy or save. Built when first asked for, it then
+// lives for the rest of the run and is shown and hidden; the main window
+// rewrites its text only while it shows.
 #include <QMainWindow>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ class TfrmKaime : public QMainWindow {
 
   // The stored position, section "frmKaime"; the main window saves it when it closes.
   void SavePosition() const;
+  // For a run that never built the window: the position it would have opened
+  // at, saved as if it had been built.
+  static void SaveUnbuiltPosition();
 
   void mnuSaveClick();
   void mnuCopyClick();

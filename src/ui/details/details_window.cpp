@@ -21,6 +21,12 @@ const QString& SettingsName() {
   return name;
 }
 
+// Where the window opens: its stored place and size, else centred at kClientSize.
+QRect StoredPlace() {
+  const QSize size = StoredSize(SettingsName(), TfrmSyosai::kClientSize);
+  return {StoredPosition(SettingsName(), size), size};
+}
+
 }  // namespace
 
 // A dialog's frame: a caption with the close button only. The form's size is
@@ -44,9 +50,9 @@ TfrmSyosai::TfrmSyosai(const RaceSession& session, QWidget* parent)
   // Only the user's choice: OpenHorseDetails runs the handler itself.
   connect(panel_->Picker(), &QComboBox::activated, this, &TfrmSyosai::cmbBameiChange);
 
-  const QSize size = StoredSize(SettingsName(), kClientSize);
-  resize(size);
-  move(StoredPosition(SettingsName(), size));
+  const QRect place = StoredPlace();
+  resize(place.size());
+  move(place.topLeft());
 }
 
 void TfrmSyosai::OpenHorseDetails(int number, bool show) {
@@ -92,6 +98,12 @@ void TfrmSyosai::ShowHorseDetails(int position) {
 void TfrmSyosai::SavePosition() const {
   StorePosition(SettingsName(), pos());
   StoreSize(SettingsName(), size());
+}
+
+void TfrmSyosai::SaveUnbuiltPosition() {
+  const QRect place = StoredPlace();
+  StorePosition(SettingsName(), place.topLeft());
+  StoreSize(SettingsName(), place.size());
 }
 
 int TfrmSyosai::PickerIndex() const { return panel_->Picker()->currentIndex(); }

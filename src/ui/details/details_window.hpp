@@ -2,7 +2,8 @@
 // TfrmSyosai, the horse details window: the profile, the win/place records and
 // the last five races of one runner of the race on screen, chosen with the
 // horse picker. It lives for the whole run, hidden until a horse name of the
-// race grid is clicked, and follows the race on screen while it shows.
+// race grid is clicked, and follows the race on screen while it shows. The
+// main window builds it when it is first asked for.
 #include <QWidget>
 
 #include "core/engine/horse_details.hpp"
@@ -42,6 +43,9 @@ class TfrmSyosai : public QWidget {
 
   // The stored position and size, section "frmDetail"; the main window saves them when it closes.
   void SavePosition() const;
+  // For a run that never built the window: the position and size it would
+  // have opened with, saved as if it had been built.
+  static void SaveUnbuiltPosition();
 
   int PickerIndex() const;
   QComboBox* Picker() const;
