@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QScrollBar>
 #include <QSet>
 #include <functional>
 
@@ -82,6 +83,54 @@ TEST_F(GridCellsTest, CachedCellPicturesLookExactlyLikeCellsDrawnDirectly) {
   const auto& own = static_cast<const RaceGridDelegate&>(*Grid().itemDelegate());
   EXPECT_GT(own.PictureBytes(), 0);
   EXPECT_EQ(tiny.PictureBytes(), 0);
+}
+
+// The same grid with its lines stroked by the table itself.
+class TableDrawnGrid : public RaceGridView {
+ public:
+  TableDrawnGrid() { setGridStyle(Qt::SolidLine); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override { QTableView::paintEvent(event); }
+};
+
+TEST_F(GridCellsTest, GridLinesLieExactlyWhereTheTableDrawsThem) {
+  TableDrawnGrid table;
+  const auto same = [&](const char* what) {
+    SCOPED_TRACE(what);
+    QCoreApplication::processEvents();
+    table.resize(Grid().size());
+    table.SetLastPastColumnShown(Grid().LastPastColumnShown());
+    table.Model().SetRows(Window().Race()->Rows);
+    table.Model().ArrangeRows(Grid().Model().HorseOrder());
+    table.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(table.verticalScrollBar()->maximum(), Grid().verticalScrollBar()->maximum());
+    ASSERT_EQ(table.horizontalScrollBar()->maximum(), Grid().horizontalScrollBar()->maximum());
+    table.verticalScrollBar()->setValue(Grid().verticalScrollBar()->value());
+    table.horizontalScrollBar()->setValue(Grid().horizontalScrollBar()->value());
+    const QImage ours = Rendering();
+    const QImage theirs = table.viewport()->grab().toImage();
+    ASSERT_EQ(ours.size(), theirs.size());
+    EXPECT_EQ(DifferentPixels(ours, theirs), 0);
+    // The table did draw lines: the first row's bottom line, and as many below it as rows show.
+    const int middle = theirs.width() / 2;
+    const QRgb line = theirs.pixel(middle, table.rowViewportPosition(table.rowAt(0)) + RaceGridView::kRowHeight - 1);
+    EXPECT_NE(line, qRgb(0xFF, 0xFF, 0xFF));
+    int linePixels = 0;
+    for (int y = 0; y < theirs.height(); ++y) linePixels += theirs.pixel(middle, y) == line;
+    EXPECT_GE(linePixels, 5) << "the table drew no grid lines to compare with";
+  };
+  Window().ShowRace(10);  // 18 runners
+  same("18 runners");
+  Window().ShowRace(0);
+  Window().ApplyShow3Sou(true);
+  same("16 runners and 3走前");
+  Grid().verticalScrollBar()->setValue(Grid().verticalScrollBar()->maximum());
+  Grid().horizontalScrollBar()->setValue(Grid().horizontalScrollBar()->maximum());
+  same("scrolled to the last row and column");
+  Grid().resize(Grid().size() + QSize(120, 200));
+  same("room right of and below the cells");
 }
 
 // The name cell's three lines fill its 40 pixels, yet leave the top, bottom

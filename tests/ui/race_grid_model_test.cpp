@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <string_view>
 
+#include "ui/base/text.hpp"
 #include "ui/support/main_window_fixture.hpp"
 #include "ui/view/race_grid_view.hpp"
 
@@ -53,6 +54,28 @@ TEST_F(RaceGridModelTest, StaysConsistentThroughRacesSortsAndThePopularityMode) 
   Window().ShowRace(1);
   Window().Execute(Command::UserOdds);
   EXPECT_FALSE(Window().UserOddsMode());
+}
+
+// Cells converted before are remembered; whatever the limit, every race shows
+// its own texts, also a race seen again after the remembered cells were forgotten.
+TEST_F(RaceGridModelTest, CellsAreTheRacesOwnWhateverTheModelRemembers) {
+  for (const size_t remembered : {size_t{0}, size_t{1}, size_t{50}, RaceGridModel::kRememberedCells}) {
+    SCOPED_TRACE(remembered);
+    RaceGridModel model(remembered);
+    for (const int race : {10, 0, 10, 1, 0}) {
+      Window().ShowRace(race);
+      const std::vector<RaceGridRow>& rows = Window().Race()->Rows;
+      model.SetRows(rows);
+      ASSERT_EQ(model.rowCount(), static_cast<int>(rows.size()));
+      for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t c = 0; c < kRaceGridColumns; ++c) {
+          const QModelIndex cell = model.index(static_cast<int>(r), static_cast<int>(c));
+          ASSERT_EQ(model.data(cell, Qt::DisplayRole).toString(), QStringFromCp932(rows[r].Cells[c]))
+              << "race " << race << " row " << r << " column " << c;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

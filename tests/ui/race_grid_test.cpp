@@ -315,18 +315,27 @@ TEST_F(RaceGridTest, ClickingAHorseNameGivesItsNumberAndNothingElseHappens) {
   EXPECT_TRUE(Desktop().messages.isEmpty());
 }
 
-// The grid's header row painted alone, with `titles` and the sort mark on `column`.
-QImage HeaderRow(const QStringList& titles, int column, bool descending) {
+// The grid's header row painted alone, with `titles` and the sort mark on
+// `column`, by a header that keeps `keptSections` section pictures.
+QImage HeaderRow(const QStringList& titles, int column, bool descending,
+                 int keptSections = RaceGridHeader::kKeptSections) {
   QStandardItemModel model(0, kRaceGridColumns);
   model.setHorizontalHeaderLabels(titles);
-  RaceGridHeader header;
+  RaceGridHeader header(nullptr, keptSections);
   header.setModel(&model);
   header.setFont(ProportionalFont(12));
   header.setMinimumSectionSize(1);
   for (int c = 0; c < kRaceGridColumns; ++c) header.resizeSection(c, RaceGridColumns()[static_cast<size_t>(c)].width);
   header.resize(header.length(), RaceGridView::kHeaderHeight);
   header.SetSortMark(column, descending);
+  header.grab();  // a second painting copies the kept pictures
   return header.grab().toImage();
+}
+
+QStringList HeaderTitles() {
+  QStringList titles;
+  for (const auto& column : RaceGridColumns()) titles << QStringFromCp932(column.header);
+  return titles;
 }
 
 // The smallest rectangle around the pixels of `section` (its separator left
@@ -370,6 +379,22 @@ TEST(RaceGridHeaderTest, TheSortArrowStandsWholeBesideTheTitle) {
       EXPECT_LE(arrow.bottom(), RaceGridView::kHeaderHeight - 2);
       EXPECT_LE(arrow.right(), left + width - 3) << "a free pixel before the separator";
       EXPECT_LT(title.right(), arrow.left()) << "the title stays clear of the arrow";
+    }
+  }
+}
+
+// Kept section pictures look exactly like sections drawn directly, with the
+// mark on any column either way, and with more looks than the header keeps.
+TEST(RaceGridHeaderTest, KeptSectionPicturesLookExactlyLikeSectionsDrawnDirectly) {
+  for (const int kept : {RaceGridHeader::kKeptSections, 1}) {
+    for (const int column : {kMarkColumn, kHorseNameColumn, kTotalPointsColumn, kPastRun3Column}) {
+      for (const bool descending : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "kept " << kept << " column " << column
+                                        << (descending ? " descending" : ""));
+        const QImage direct = HeaderRow(HeaderTitles(), column, descending, 0);
+        ASSERT_FALSE(direct.isNull());
+        EXPECT_EQ(HeaderRow(HeaderTitles(), column, descending, kept), direct);
+      }
     }
   }
 }

@@ -15,7 +15,8 @@ QVariant ColourOf(const std::optional<Rgb>& rgb) {
 
 }  // namespace
 
-RaceGridModel::RaceGridModel(QObject* parent) : QAbstractTableModel(parent) {
+RaceGridModel::RaceGridModel(size_t rememberedCells, QObject* parent)
+    : QAbstractTableModel(parent), rememberedCells_(rememberedCells) {
   for (int c = 0; c < kRaceGridColumns; ++c) {
     headers_[static_cast<size_t>(c)] = QStringFromCp932(RaceGridColumns()[static_cast<size_t>(c)].header);
     hints_[static_cast<size_t>(c)] = QStringFromCp932(HeaderHint(c));
@@ -28,9 +29,15 @@ void RaceGridModel::SetRows(const std::vector<RaceGridRow>& rows) {
   rows_.reserve(rows.size());
   for (const RaceGridRow& row : rows) {
     ShownRow& shown = rows_.emplace_back(ShownRow{row, {}});
-    for (size_t c = 0; c < shown.html.size(); ++c) shown.html[c] = QStringFromCp932(row.Cells[c]);
+    for (size_t c = 0; c < shown.html.size(); ++c) shown.html[c] = Utf8Cell(row.Cells[c]);
   }
   endResetModel();
+}
+
+QString RaceGridModel::Utf8Cell(const std::string& cell) {
+  if (const auto known = utf8Cells_.find(cell); known != utf8Cells_.end()) return known->second;
+  if (utf8Cells_.size() >= rememberedCells_) utf8Cells_.clear();
+  return utf8Cells_.emplace(cell, QStringFromCp932(cell)).first->second;
 }
 
 void RaceGridModel::ArrangeRows(const std::vector<int>& horseNumbers) {

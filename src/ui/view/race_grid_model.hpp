@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/race/race_view.hpp"
@@ -18,7 +20,9 @@ class RaceGridModel : public QAbstractTableModel {
   // border; PopularityRankRole: the rank the 人気 cell holds, 0 when empty.
   enum Role { TypePictureRole = Qt::UserRole + 1, RestBorderRole, PopularityRankRole };
 
-  explicit RaceGridModel(QObject* parent = nullptr);
+  // Cell texts converted before are remembered up to `rememberedCells` (a day's worth).
+  static constexpr size_t kRememberedCells = 8192;
+  explicit RaceGridModel(size_t rememberedCells = kRememberedCells, QObject* parent = nullptr);
 
   // The rows of a race, in horse-number order.
   void SetRows(const std::vector<RaceGridRow>& rows);
@@ -39,11 +43,18 @@ class RaceGridModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
+  // The cell as UTF-8. A race seen again, and the cells that repeat from race
+  // to race, skip the code page conversion; the remembered cells are
+  // forgotten all at once when they reach their limit.
+  QString Utf8Cell(const std::string& cell);
+
   struct ShownRow {
     RaceGridRow data;
     std::array<QString, kRaceGridColumns> html;  // the cells as UTF-8, converted once
   };
   std::vector<ShownRow> rows_;
+  const size_t rememberedCells_;
+  std::unordered_map<std::string, QString> utf8Cells_;
   std::array<QString, kRaceGridColumns> headers_;
   std::array<QString, kRaceGridColumns> hints_;
   bool popularityEditable_ = false;

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <algorithm>
 
 #include "core/race/grid_headers.hpp"
@@ -25,6 +26,8 @@ RaceGridView::RaceGridView(QWidget* parent) : QTableView(parent), header_(new Ra
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setWordWrap(false);
+  // The cells keep the room of the grid lines (showGrid), which paintEvent draws.
+  setGridStyle(Qt::NoPen);
 
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -84,6 +87,32 @@ QString RaceGridView::AnchorAt(QPoint pos) const {
   const QModelIndex index = indexAt(pos);
   if (!index.isValid()) return {};
   return delegate_.AnchorAt(index, visualRect(index), pos);
+}
+
+void RaceGridView::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  if (!showGrid() || model_.rowCount() == 0) return;
+  QPainter painter(viewport());
+  PaintGridLines(painter);
+}
+
+void RaceGridView::PaintGridLines(QPainter& painter) {
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const QColor colour =
+      QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+  // The lines end with the last row and column; the paint event's region clips them.
+  const int right = header_->length() - header_->offset() - 1;
+  const int bottom = verticalHeader()->length() - verticalHeader()->offset() - 1;
+  for (int row = 0; row < model_.rowCount(); ++row) {
+    const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+    if (y >= 0 && y <= bottom) painter.fillRect(QRect(0, y, right + 1, 1), colour);
+  }
+  for (int column = 0; column < kRaceGridColumns; ++column) {
+    if (isColumnHidden(column)) continue;
+    const int x = columnViewportPosition(column) + columnWidth(column) - 1;
+    if (x >= 0 && x <= right) painter.fillRect(QRect(x, 0, 1, bottom + 1), colour);
+  }
 }
 
 void RaceGridView::mouseMoveEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 // The race grid Grid1: 13 columns, a header row of 18 pixels with hints and the
-// sort mark, data rows of 41 pixels, anchors in the cells, and in the manual
+// sort mark, data rows of 41 pixels, one-pixel grid lines right of and below
+// every cell, anchors in the cells, and in the manual
 // popularity mode a drop-down editor on the 人気 cells. It takes the keyboard
 // focus: the arrow and page keys move through the cells, and Enter, F2 or
 // typing open the 人気 editor.
@@ -42,6 +43,7 @@ class RaceGridView : public QTableView {
   void PopularityChosen(int horseNumber, int rank);
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -49,6 +51,9 @@ class RaceGridView : public QTableView {
 
  private:
   QString AnchorAt(QPoint pos) const;
+  // The grid lines where the table would draw them, as one-pixel fills: the
+  // table strokes its lines pixel by pixel, a fifth of a race change's paint.
+  void PaintGridLines(QPainter& painter);
   // A new race or new texts reset the model; the cursor keeps its cell.
   void RememberCursor();
   void RestoreCursor();
