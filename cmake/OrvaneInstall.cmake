@@ -1,8 +1,9 @@
 # cmake --install: the programs, the sample course parameter files (found by
 # the programs relative to their own folder) and the desktop entry with its icon.
-if(TARGET orvane-cli)
+install(TARGETS orvane-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET orvane-cli-pdf)
   # orvane-cli runs orvane-cli-pdf from its own folder.
-  install(TARGETS orvane-cli orvane-cli-pdf RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS orvane-cli-pdf RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/Data DESTINATION ${CMAKE_INSTALL_DATADIR}/orvane)
 if(TARGET orvane)

@@ -6,6 +6,13 @@
 
 namespace orvane::cli {
 
+#ifndef ORVANE_CLI_PDF_FILE_NAME
+// Built without Qt, as for Windows: there is no orvane-cli-pdf to run.
+int RunPdf(Context& context, const std::vector<std::string>&) {
+  context.err << "この orvane-cli には PDF を書く機能がありません (Qt なしのビルド)。\n";
+  return kUsage;
+}
+#else
 // pdf [--race RACE] FILE: written by orvane-cli-pdf, which lies beside this
 // program and alone loads Qt, with the program folder resolved here.
 int RunPdf(Context& context, const std::vector<std::string>& args) {
@@ -19,5 +26,6 @@ int RunPdf(Context& context, const std::vector<std::string>& args) {
   }
   return *exitCode;
 }
+#endif  // ORVANE_CLI_PDF_FILE_NAME
 
 }  // namespace orvane::cli
