@@ -1,8 +1,11 @@
 # cmake --install: the programs, the sample course parameter files (found by
 # the programs relative to their own folder) and the desktop entry with its icon.
 if(TARGET orvane-cli)
-  # orvane-cli runs orvane-cli-pdf and orvane-cli-download from its own folder.
-  install(TARGETS orvane-cli orvane-cli-pdf orvane-cli-download RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # orvane-cli runs orvane-cli-download and, where there is Qt, orvane-cli-pdf from its own folder.
+  install(TARGETS orvane-cli orvane-cli-download RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  if(TARGET orvane-cli-pdf)
+    install(TARGETS orvane-cli-pdf RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
 endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/Data DESTINATION ${CMAKE_INSTALL_DATADIR}/orvane)
 if(TARGET orvane)

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/command_line.hpp"
 #include "cli/handed_command.hpp"
 #include "cli/run_in_place.hpp"
 
@@ -14,7 +15,7 @@ int HandOver(Context& context, const char* programFileName, std::string_view can
   context.err.flush();
   const auto exitCode = RunInPlace(program, HandedCommandLine({context.folder.Root(), context.manual, args}));
   if (!exitCode) {
-    context.err << cannotStart << ": " << program.string() << ": " << exitCode.error() << '\n';
+    context.err << cannotStart << ": " << ArgumentText(program) << ": " << exitCode.error() << '\n';
     return kDataError;
   }
   return *exitCode;

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "cli/command_line.hpp"
+
 namespace orvane::cli {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr const char* kSeparator = "--";
 }  // namespace
 
 std::vector<std::string> HandedCommandLine(const HandedCommand& command) {
-  std::vector<std::string> commandLine{"--home", command.home.string()};
+  std::vector<std::string> commandLine{"--home", ArgumentText(command.home)};
   if (command.manual) commandLine.emplace_back("--manual");
   commandLine.emplace_back(kSeparator);
   commandLine.insert(commandLine.end(), command.args.begin(), command.args.end());
@@ -22,7 +24,7 @@ std::vector<std::string> HandedCommandLine(const HandedCommand& command) {
 std::optional<HandedCommand> ParseHandedCommandLine(const std::vector<std::string>& commandLine) {
   if (commandLine.size() < 3 || commandLine[0] != "--home") return std::nullopt;
   HandedCommand command;
-  command.home = commandLine[1];
+  command.home = PathArgument(commandLine[1]);
   size_t next = 2;
   if (commandLine[next] == "--manual") {
     command.manual = true;

@@ -1,13 +1,14 @@
 #include <ostream>
 
 #include "cli/cli_context.hpp"
+#include "cli/command_line.hpp"
 #include "cli/session.hpp"
 #include "core/output/newsletter_day.hpp"
 
 namespace orvane::cli {
 
 int RunHtml(Context& context, const std::vector<std::string>& args) {
-  const std::filesystem::path folder = args[0];
+  const std::filesystem::path folder = PathArgument(args[0]);
   // The desktop program's folder dialog offers only existing folders.
   if (std::error_code ec; !std::filesystem::is_directory(folder, ec)) {
     context.err << "フォルダがありません: " << folder.string() << '\n';

@@ -1,11 +1,12 @@
 #include "cli/cli_context.hpp"
+#include "cli/command_line.hpp"
 #include "cli/session.hpp"
 #include "core/output/day_files.hpp"
 
 namespace orvane::cli {
 
 int RunIdx(Context& context, const std::vector<std::string>& args) {
-  return WriteDayFile(context, args[0], WriteIndexFile);
+  return WriteDayFile(context, PathArgument(args[0]), WriteIndexFile);
 }
 
 }  // namespace orvane::cli

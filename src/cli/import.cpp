@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "cli/cli_context.hpp"
+#include "cli/command_line.hpp"
 #include "core/race/race_session.hpp"
 
 namespace orvane::cli {
@@ -16,7 +17,7 @@ std::string WithLf(std::string text) {
 
 int RunImport(Context& context, const std::vector<std::string>& args) {
   RaceSession session(context.folder);
-  const ImportResult result = session.Import(args[0]);
+  const ImportResult result = session.Import(PathArgument(args[0]));
   // Members left out are told whatever the outcome, as the status bar does.
   if (const std::string skipped = SkippedMembersText(result); !skipped.empty()) context.err << skipped << '\n';
   if (!result.message.empty()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/cli_context.hpp"
+#include "cli/command_line.hpp"
 #include "cli/stop_signal.hpp"
 #include "core/data/folder_lock.hpp"
 
@@ -21,13 +22,14 @@ void PrintUsage(std::ostream& out) {
 int main(int argc, char** argv) {
   using namespace orvane::cli;
   InstallStopSignals();
-  std::vector<std::string> args(argv + 1, argv + argc);
+  UseBinaryStandardStreams();
+  const std::vector<std::string> args = CommandLineArguments(argc, argv);
   std::optional<std::filesystem::path> home;
   bool manual = false;
   size_t i = 0;
   for (; i < args.size() && args[i].starts_with("--"); ++i) {
     if (args[i] == "--home" && i + 1 < args.size()) {
-      home = args[++i];
+      home = PathArgument(args[++i]);
     } else if (args[i] == "--manual") {
       manual = true;
     } else {

@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "cli/cli_context.hpp"
+#include "cli/command_line.hpp"
 #include "core/data/cp932.hpp"
 #include "core/data/line_reader.hpp"
 #include "core/engine/course_params.hpp"
@@ -9,7 +10,7 @@ namespace orvane::cli {
 
 // FILE as given, or else by that name in the parameter folder.
 int RunParams(Context& context, const std::vector<std::string>& args) {
-  std::filesystem::path path = args[0];
+  std::filesystem::path path = PathArgument(args[0]);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec) && path.is_relative()) path = context.folder.DataFolder() / path;
   const auto bytes = ReadFileBytes(path);

@@ -1,8 +1,9 @@
 #pragma once
-// Ctrl+C and SIGTERM during a command that can stop cleanly (a download):
-// the handler only sets a flag, which the transfer's progress callback reads,
-// so the command removes what it left half-done and ends with a message.
-// Outside such a command the signals end the program as they always do.
+// Ctrl+C and SIGTERM (Ctrl+Break on Windows) during a command that can stop
+// cleanly (a download): the handler only sets a flag, which the transfer's
+// progress callback reads, so the command removes what it left half-done and
+// ends with a message. Outside such a command the signals end the program as
+// they always do. The handlers are the platform's (stop_signal_*.cpp).
 
 namespace orvane::cli {
 
@@ -19,5 +20,9 @@ class StoppableScope {
 };
 
 bool StopRequested();
+
+// For the platform's handler: sets the flag and gives true while a
+// StoppableScope lives; false when the program should end as by default.
+bool RequestStop();
 
 }  // namespace orvane::cli

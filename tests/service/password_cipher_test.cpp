@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/data/cp932.hpp"
+#include "core/service/aes_ecb.hpp"
 #include "core/service/base64.hpp"
 
 namespace orvane {
@@ -67,6 +68,40 @@ TEST(PasswordCipher, RefusesWhatIsNoBase64OfWholeBlocks) {
     ASSERT_FALSE(password.has_value()) << stored;
     EXPECT_FALSE(password.error().empty());
   }
+}
+
+std::string FromHex(std::string_view hex) {
+  std::string bytes;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+  return bytes;
+}
+
+// The AES-256 example of FIPS 197 (appendix C.3): each platform's library
+// must give the same blocks, block by block (ECB), in both directions.
+TEST(AesEcb, GivesTheStandardsExampleBlockByBlock) {
+  AesKey key{};
+  for (size_t i = 0; i < key.size(); ++i) key[i] = static_cast<unsigned char>(i);
+  const std::string plain = FromHex("00112233445566778899aabbccddeeff");
+  const std::string cipher = FromHex("8ea2b7ca516745bfeafc49904b496089");
+  EXPECT_EQ(AesEcb(plain, key, true), cipher);
+  EXPECT_EQ(AesEcb(cipher, key, false), plain);
+  EXPECT_EQ(AesEcb(plain + plain, key, true), cipher + cipher);
+  EXPECT_EQ(AesEcb(cipher + cipher, key, false), plain + plain);
+  EXPECT_EQ(AesEcb("", key, true), "");
+}
+
+TEST(AesEcb, GivesNothingForPartOfABlock) {
+  AesKey key{};
+  EXPECT_EQ(AesEcb(std::string(15, 'a'), key, true), "");
+  EXPECT_EQ(AesEcb(std::string(17, 'a'), key, false), "");
+}
+
+TEST(AesEcb, WipesTheKey) {
+  AesKey key;
+  key.fill(0xA5);
+  WipeKey(key);
+  EXPECT_EQ(key, AesKey{});
 }
 
 TEST(Base64, EncodesAndDecodesEveryRemainder) {

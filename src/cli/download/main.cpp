@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/command_line.hpp"
 #include "cli/download/service_download.hpp"
 #include "cli/handed_command.hpp"
 #include "cli/stop_signal.hpp"
@@ -11,7 +12,8 @@
 int main(int argc, char** argv) {
   using namespace orvane::cli;
   InstallStopSignals();
-  const std::optional<HandedCommand> command = ParseHandedCommandLine({argv + 1, argv + argc});
+  UseBinaryStandardStreams();
+  const std::optional<HandedCommand> command = ParseHandedCommandLine(CommandLineArguments(argc, argv));
   if (!command) {
     std::cerr << "usage: orvane-cli-download --home DIR [--manual] -- ARGS...\n"
                  "(orvane-cli download runs it; use that)\n";

@@ -1,14 +1,13 @@
 #include "cli/download/service_download.hpp"
 
-#include <termios.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <set>
 
+#include "cli/command_line.hpp"
+#include "cli/password_prompt.hpp"
 #include "cli/stop_signal.hpp"
 #include "core/data/cp932.hpp"
 #include "core/data/program_folder.hpp"
@@ -49,9 +48,9 @@ std::optional<DownloadRequest> ParseRequest(const std::vector<std::string>& args
     } else if (arg == "--settings-url") {
       request.SettingsUrl = value;
     } else if (arg == "--ca-file") {
-      request.Http.CaFile = value;
+      request.Http.CaFile = PathArgument(value);
     } else if (arg == "--dir") {
-      request.Folder = value;
+      request.Folder = PathArgument(value);
     } else if (arg == "--trust-host") {
       request.TrustedHosts.push_back(value);
     } else {
@@ -61,26 +60,6 @@ std::optional<DownloadRequest> ParseRequest(const std::vector<std::string>& args
   const bool knownProvider = request.Who.Provider == kBiglobe || request.Who.Provider == kNifty;
   if (!knownProvider || request.Who.UserId.empty()) return std::nullopt;
   return request;
-}
-
-// The first line of standard input, typed without echo at a terminal.
-std::string ReadPasswordLine(std::ostream& prompt) {
-  const bool terminal = ::isatty(STDIN_FILENO) == 1;
-  termios saved{};
-  if (terminal && ::tcgetattr(STDIN_FILENO, &saved) == 0) {
-    termios quiet = saved;
-    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-    prompt << "パスワード: " << std::flush;
-  }
-  std::string line;
-  std::getline(std::cin, line);
-  if (terminal) {
-    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-    prompt << '\n';
-  }
-  if (line.ends_with('\r')) line.pop_back();
-  return line;
 }
 
 std::string Password(std::ostream& prompt) {

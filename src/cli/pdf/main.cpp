@@ -4,13 +4,15 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/command_line.hpp"
 #include "cli/handed_command.hpp"
 #include "cli/pdf/pdf_sheet.hpp"
 #include "core/data/folder_lock.hpp"
 
 int main(int argc, char** argv) {
   using namespace orvane::cli;
-  const std::optional<HandedCommand> command = ParseHandedCommandLine({argv + 1, argv + argc});
+  UseBinaryStandardStreams();
+  const std::optional<HandedCommand> command = ParseHandedCommandLine(CommandLineArguments(argc, argv));
   if (!command) {
     std::cerr << "usage: orvane-cli-pdf --home DIR [--manual] -- [--race RACE] FILE\n"
                  "(orvane-cli pdf runs it; use that)\n";

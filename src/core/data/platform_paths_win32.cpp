@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/data/environment_folder.hpp"
 #include "core/data/platform_paths.hpp"
 
 namespace orvane {
@@ -26,6 +27,12 @@ fs::path ExecutableFolder() {
 fs::path UserDataFolder() {
   if (const wchar_t* local = _wgetenv(L"LOCALAPPDATA"); local && *local) return fs::path(local) / "Orvane";
   return fs::temp_directory_path() / "Orvane";
+}
+
+fs::path EnvironmentFolder(const char* name) {
+  const std::wstring wideName(name, name + std::char_traits<char>::length(name));
+  const wchar_t* value = _wgetenv(wideName.c_str());
+  return value ? fs::path(value) : fs::path();
 }
 
 }  // namespace orvane

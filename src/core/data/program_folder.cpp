@@ -1,7 +1,6 @@
 #include "core/data/program_folder.hpp"
 
-#include <cstdlib>
-
+#include "core/data/environment_folder.hpp"
 #include "core/data/install_layout.hpp"
 #include "core/data/platform_paths.hpp"
 
@@ -15,11 +14,6 @@ bool IsPortable(const fs::path& executableDir) {
   return fs::is_regular_file(executableDir / ProgramFolder::kPortableMarkerName, ec);
 }
 
-const char* Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value ? value : nullptr;
-}
-
 }  // namespace
 
 ProgramFolder::ProgramFolder(fs::path root)
@@ -30,8 +24,8 @@ ProgramFolder ProgramFolder::Resolve(const std::optional<fs::path>& home, const 
   fs::path root;
   if (home) {
     root = *home;
-  } else if (const char* env = Environment("ORVANE_HOME")) {
-    root = env;
+  } else if (fs::path env = EnvironmentFolder("ORVANE_HOME"); !env.empty()) {
+    root = std::move(env);
   } else if (IsPortable(executableDir)) {
     root = executableDir;
   } else {

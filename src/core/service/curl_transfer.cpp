@@ -1,14 +1,13 @@
 #include "core/service/curl_transfer.hpp"
 
 #include <curl/curl.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
 
 #include <memory>
 #include <optional>
 #include <system_error>
 
 #include "core/data/record.hpp"
+#include "core/service/ca_file.hpp"
 
 namespace orvane {
 namespace {
@@ -96,13 +95,6 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
 int ReportProgress(void* user, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
   const auto& progress = *static_cast<const TransferProgress*>(user);
   return progress(static_cast<std::uint64_t>(received), static_cast<std::uint64_t>(total)) ? 0 : 1;
-}
-
-// Adds the extra CA file to the trust store that already holds the system's.
-CURLcode TrustCaFile(CURL*, void* sslContext, void* user) {
-  const auto& file = *static_cast<const std::string*>(user);
-  X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
-  return X509_STORE_load_locations(store, file.c_str(), nullptr) == 1 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
 }
 
 void UseProxy(CURL* curl, const HttpProxy& proxy) {
@@ -193,11 +185,8 @@ std::expected<void, HttpError> Transfer(const TransferRequest& request, const Ht
   curl_easy_setopt(curl, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!caFile.empty()) {
-    curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &caFile);
-    if (curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, TrustCaFile) != CURLE_OK) {
-      return std::unexpected(Failure(HttpFailure::Failed, 0, "この通信ライブラリでは証明書ファイルを追加できません。"));
-    }
+  if (!caFile.empty() && !TrustCaFile(curl, caFile)) {
+    return std::unexpected(Failure(HttpFailure::Failed, 0, "この通信ライブラリでは証明書ファイルを追加できません。"));
   }
 
   if (credentials) {

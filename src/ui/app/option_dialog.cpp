@@ -112,7 +112,9 @@ QWidget* TfrmOption::ServicePage() {
   auto* page = new QWidget;
   auto* notice =
       new QLabel(QStringLiteral("通常は変更する必要はありません。社内のプロキシなどが独自の証明書を使う場合は、"
-                                "その証明書ファイル(PEM形式)を指定してください。"),
+                                "その証明書ファイル(PEM形式)を指定してください。"
+                                "Windows では指定したファイルが Windows の証明書ストアに代わって使われ、"
+                                "IP アドレスで指定したサーバーの証明書は一致しません。"),
                  page);
   notice->setWordWrap(true);
   txtSettingsUrl_ = new QLineEdit(page);

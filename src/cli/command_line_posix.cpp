@@ -1,0 +1,16 @@
+// Arguments and standard streams on POSIX: bytes already, nothing to convert.
+#ifndef _WIN32
+#include "cli/command_line.hpp"
+
+namespace orvane::cli {
+
+std::vector<std::string> CommandLineArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
+
+std::filesystem::path PathArgument(const std::string& argument) { return argument; }
+
+std::string ArgumentText(const std::filesystem::path& path) { return path.string(); }
+
+void UseBinaryStandardStreams() {}
+
+}  // namespace orvane::cli
+#endif  // _WIN32
