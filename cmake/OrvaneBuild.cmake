@@ -30,3 +30,17 @@ set(ORVANE_PCH_QT
 set(ORVANE_PCH_QT_GUI <QColor> <QFont> <QPainter> <QPixmap> <QString> <QStringList> <QTextDocument>)
 set(ORVANE_PCH_GTEST <gmock/gmock.h> <gtest/gtest.h>)
 
+
+# Debug info: line tables and function names (-g1) are what backtraces,
+# sanitizer reports and profiles read; the variables and types of a full -g
+# make an optimised file take up to twice as long to compile. -DORVANE_DEBUG_INFO=-g
+# for a debugger's view of the variables.
+set(ORVANE_DEBUG_INFO "-g1" CACHE STRING "Debug-info flag of the RelWithDebInfo and Debug builds")
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND ORVANE_DEBUG_INFO)
+  # After CMake's own -g on the command line, so this level is the one that holds.
+  add_compile_options("$<$<CONFIG:RelWithDebInfo,Debug>:${ORVANE_DEBUG_INFO}>")
+endif()
+
+# The core libraries in batches too (unity build), but only where no benchmark
+# times them: a batch lets the optimiser inline across files.
+option(ORVANE_CORE_UNITY_BUILD "Compile the core libraries in batches (unity build)" OFF)
