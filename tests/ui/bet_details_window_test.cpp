@@ -25,7 +25,9 @@
 #include "core/bets/formation.hpp"
 #include "core/data/cp932.hpp"
 #include "core/data/line_reader.hpp"
+#include "ui/base/text.hpp"
 #include "ui/support/fake_desktop.hpp"
+#include "ui/support/user_settings_store.hpp"
 
 namespace orvane::ui::test {
 namespace {
@@ -38,14 +40,8 @@ std::vector<std::string> DetailsOf(const MarkHorses& marks, int pattern, std::st
   return BetDetailsLines(BuildBets(marks, pattern, raceNumber), raceNumber);
 }
 
-QString Utf(std::string_view cp932) { return QString::fromStdString(ToUtf8(cp932)); }
-
 // The memo's text line by line, as the user sees it.
 QStringList MemoLines(const TfrmKaime& window) { return window.Memo()->toPlainText().split(QLatin1Char('\n')); }
-
-QSettings UserSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("Orvane"));
-}
 
 // Clears the settings before the window under test reads them.
 struct FreshSettings {
@@ -84,7 +80,8 @@ TEST_F(BetDetailsWindowTest, ShowsTheRacesTitleAndBetsLineForLine) {
     EXPECT_EQ(window_.StatusPanel()->text(), QString::fromUtf8(c.title));
     const QStringList shown = MemoLines(window_);
     ASSERT_EQ(shown.size(), c.lines);
-    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(shown[static_cast<qsizetype>(i)], Utf(lines[i])) << i;
+    for (size_t i = 0; i < lines.size(); ++i)
+      EXPECT_EQ(shown[static_cast<qsizetype>(i)], QStringFromCp932(lines[i])) << i;
     if (c.lastBlockHeader == nullptr) {
       EXPECT_EQ(shown.front(), QStringLiteral("このレースの買い目はありません"));
       continue;

@@ -20,6 +20,7 @@
 #include "ui/base/user_settings.hpp"
 #include "ui/bets/bet_details_window.hpp"
 #include "ui/service/sign_in_dialog.hpp"
+#include "ui/support/bet_details_text.hpp"
 #include "ui/support/main_window_fixture.hpp"
 #include "ui/view/race_grid_view.hpp"
 
@@ -257,29 +258,23 @@ TEST_F(CommandsTest, TheBetDetailsCommandDoesNothingBeforeARaceIsShown) {
   EXPECT_TRUE(Desktop().messages.isEmpty());
 }
 
-QString DetailsText(const RaceView& race) {
-  QStringList lines;
-  for (const std::string& line : race.BetDetails) lines << QString::fromStdString(ToUtf8(line));
-  return lines.join(QLatin1Char('\n'));
-}
-
 TEST_F(CommandsTest, TheBetDetailsWindowFollowsTheRaceOnScreenWhileItShows) {
   CopySampleDay();
   TfrmOrvane& window = Start();
   TfrmKaime& details = window.BetDetailsWindow();
   window.Execute(Command::BetDetails);
   ASSERT_TRUE(details.isVisible());
-  EXPECT_EQ(details.Memo()->toPlainText(), DetailsText(*window.Race()));
+  EXPECT_EQ(details.Memo()->toPlainText(), BetDetailsText(*window.Race()));
   EXPECT_EQ(details.StatusPanel()->text(), QString::fromStdString(ToUtf8(window.Race()->Summary.BetTitle)));
 
   window.ShowRace(11);
-  EXPECT_EQ(details.Memo()->toPlainText(), DetailsText(*window.Race()));
+  EXPECT_EQ(details.Memo()->toPlainText(), BetDetailsText(*window.Race()));
 
   details.mnuCloseClick();
   window.ShowRace(12);
-  EXPECT_NE(details.Memo()->toPlainText(), DetailsText(*window.Race()));  // hidden: not rewritten
+  EXPECT_NE(details.Memo()->toPlainText(), BetDetailsText(*window.Race()));  // hidden: not rewritten
   window.Execute(Command::BetDetails);
-  EXPECT_EQ(details.Memo()->toPlainText(), DetailsText(*window.Race()));
+  EXPECT_EQ(details.Memo()->toPlainText(), BetDetailsText(*window.Race()));
 }
 
 TEST_F(CommandsTest, TheManualPopularityModeShowsInTheStatusBar) {

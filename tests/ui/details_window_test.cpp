@@ -19,11 +19,13 @@
 #include "support/record_builders.hpp"
 #include "support/test_race_day.hpp"
 #include "ui/base/fonts.hpp"
+#include "ui/base/text.hpp"
 #include "ui/details/past_run_grid.hpp"
 #include "ui/output/progress_window.hpp"
 #include "ui/support/horse_name_link.hpp"
 #include "ui/support/main_window_fixture.hpp"
 #include "ui/support/progress_watch.hpp"
+#include "ui/support/user_settings_store.hpp"
 #include "ui/view/race_grid_view.hpp"
 
 namespace orvane::ui::test {
@@ -33,13 +35,7 @@ using L = DetailLabel;
 using orvane::test::HorseRecord;
 using orvane::test::PastRunBlock;
 
-QString Utf(std::string_view cp932) { return QString::fromStdString(ToUtf8(cp932)); }
-
 QStringList FixedFontFamilies() { return FixedFont(12).families(); }
-
-QSettings UserSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("Orvane"));
-}
 
 QStringList PickerItems(const TfrmSyosai& details) {
   QStringList items;
@@ -62,18 +58,18 @@ class DetailsWindowTest : public MainWindowFixture {
   void ExpectShowsHorse(int number) {
     const RaceView& race = *Window().Race();
     QStringList items;
-    for (const std::string& item : HorsePickerItems(race)) items << Utf(item);
+    for (const std::string& item : HorsePickerItems(race)) items << QStringFromCp932(item);
     EXPECT_EQ(PickerItems(Details()), items);
     EXPECT_EQ(Details().PickerIndex(), number - 1);
     const HorseDetails expected = Expected(number);
     for (int k = 0; k < kDetailLabels; ++k) {
       const auto label = static_cast<DetailLabel>(k);
-      EXPECT_EQ(Details().Label(label)->text(), Utf(expected[label])) << DetailLabelName(label);
+      EXPECT_EQ(Details().Label(label)->text(), QStringFromCp932(expected[label])) << DetailLabelName(label);
     }
     const PastRunModel& grid = Details().Grid().Model();
     for (int r = 0; r < grid.rowCount(); ++r) {
       for (int c = 0; c < grid.columnCount(); ++c) {
-        EXPECT_EQ(grid.index(r, c).data().toString(), Utf(expected.Rows[r].Cells[c])) << r << "," << c;
+        EXPECT_EQ(grid.index(r, c).data().toString(), QStringFromCp932(expected.Rows[r].Cells[c])) << r << "," << c;
       }
     }
   }

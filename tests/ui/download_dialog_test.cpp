@@ -26,8 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr int kBiglobe = 0;
-
 using DownloadDialogTest = ServiceWindowFixture;
 
 void Check(TfrmDownload& dialog, int row) {

@@ -27,14 +27,11 @@
 #include "ui/details/details_window.hpp"
 #include "ui/support/horse_name_link.hpp"
 #include "ui/support/main_window_fixture.hpp"
+#include "ui/support/user_settings_store.hpp"
 #include "ui/view/race_grid_view.hpp"
 
 namespace orvane::ui::test {
 namespace {
-
-QSettings UserSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("Orvane"));
-}
 
 RaceCard SampleCard() {
   RaceCard card;

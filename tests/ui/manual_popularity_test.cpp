@@ -17,6 +17,7 @@
 #include "ui/app/header_panel.hpp"
 #include "ui/bets/bet_details_window.hpp"
 #include "ui/bets/bet_panel_view.hpp"
+#include "ui/support/bet_details_text.hpp"
 #include "ui/support/main_window_fixture.hpp"
 #include "ui/view/popularity_editor.hpp"
 #include "ui/view/race_grid_view.hpp"
@@ -33,17 +34,9 @@ using orvane::test::WriteRecordFile;
 
 const QColor kManualBackground(0xFF, 0xFF, 0xEE);
 
-QString Utf8(const std::string& cp932) { return QString::fromStdString(ToUtf8(cp932)); }
-
 std::string FileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-QString DetailsText(const RaceView& race) {
-  QStringList lines;
-  for (const std::string& line : race.BetDetails) lines << Utf8(line);
-  return lines.join(QLatin1Char('\n'));
 }
 
 // Ranks n..1 in horse-number order: the sample's first race marks other
@@ -117,13 +110,14 @@ class ManualPopularityTest : public MainWindowFixture {
     EXPECT_EQ(Window().Race()->Marks, race.Marks);
     for (int h = 1; h <= Runners(); ++h) {
       const int position = race.MarkPositions[static_cast<size_t>(h - 1)];
-      EXPECT_EQ(CellText(h, kMarkColumn), Utf8(MarkCell(position))) << "horse " << h;
+      EXPECT_EQ(CellText(h, kMarkColumn), QStringFromCp932(MarkCell(position))) << "horse " << h;
     }
     BetPanelView& panel = Window().Header().BetPanel();
     for (size_t l = 0; l < BetPanel::kLabels; ++l) {
-      EXPECT_EQ(panel.Label(static_cast<int>(l))->text(), Utf8(race.Bets.Panel.LabelText[l])) << "label " << l;
+      EXPECT_EQ(panel.Label(static_cast<int>(l))->text(), QStringFromCp932(race.Bets.Panel.LabelText[l]))
+          << "label " << l;
     }
-    EXPECT_EQ(Window().BetDetailsWindow().Memo()->toPlainText(), DetailsText(race));
+    EXPECT_EQ(Window().BetDetailsWindow().Memo()->toPlainText(), BetDetailsText(race));
   }
 
   fs::path DayFile() const { return Home() / "UserOdds" / "20260524.ods"; }
@@ -202,7 +196,7 @@ TEST_F(ManualPopularityTest, KeyboardUsersOpenTheListWithEnterF2OrADigitAndChoos
       QTest::keyClick(editor->view(), Qt::Key_Return);
     }
     EXPECT_EQ(window.Race()->Popularity.Ranks[static_cast<size_t>(horse - 1)], rank);
-    EXPECT_EQ(CellText(horse, kPopularityColumn), Utf8(EditedPopularityCell(rank)));
+    EXPECT_EQ(CellText(horse, kPopularityColumn), QStringFromCp932(EditedPopularityCell(rank)));
     // The cursor stays on the cell, ready for the next runner.
     EXPECT_EQ(Grid().currentIndex(), Cell(horse, kPopularityColumn));
     EXPECT_TRUE(Grid().hasFocus());
@@ -240,7 +234,7 @@ TEST_P(TypedRankTest, DigitsEnterTheRankTypedAndEnterTakesIt) {
 
   QTest::keyClick(editor->view(), Qt::Key_Return);
   EXPECT_EQ(CellText(horse, kPopularityColumn),
-            GetParam().rank > 0 ? Utf8(EditedPopularityCell(GetParam().rank)) : QString());
+            GetParam().rank > 0 ? QStringFromCp932(EditedPopularityCell(GetParam().rank)) : QString());
 }
 
 constexpr int kQuick = 60'000;
@@ -334,7 +328,7 @@ TEST_F(ManualPopularityTest, FillingTheLastEmptyCellSavesTheRanksAndRenewsMarksA
   EXPECT_EQ(FileBytes(DayFile()), saved + "\r\n");
   EXPECT_EQ(window.Race()->Popularity.Ranks, ranks);
   for (int h = 1; h <= Runners(); ++h) {
-    EXPECT_EQ(CellText(h, kPopularityColumn), Utf8(EditedPopularityCell(ranks[static_cast<size_t>(h - 1)])))
+    EXPECT_EQ(CellText(h, kPopularityColumn), QStringFromCp932(EditedPopularityCell(ranks[static_cast<size_t>(h - 1)])))
         << "horse " << h;
   }
   ExpectMarksAndBetsOf(after);

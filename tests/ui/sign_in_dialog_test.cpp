@@ -22,9 +22,6 @@
 namespace orvane::ui::test {
 namespace {
 
-constexpr int kBiglobe = 0;
-constexpr int kNifty = 1;
-
 const QString kNotAuthenticated = QStringLiteral("認証できませんでした。ユーザーIDとパスワードをお確かめください。");
 
 using SignInDialogTest = ServiceWindowFixture;

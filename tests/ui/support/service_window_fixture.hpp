@@ -14,6 +14,10 @@
 
 namespace orvane::ui::test {
 
+// The providers' rows in the sign-in dialog's picker.
+inline constexpr int kBiglobe = 0;
+inline constexpr int kNifty = 1;
+
 inline const fake::FakeAccount kMember{"m-user", "m-pass", true};
 inline const fake::FakeAccount kGuest{"g-user", "g-pass", false};
 
