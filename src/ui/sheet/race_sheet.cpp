@@ -1,6 +1,5 @@
 #include "ui/sheet/race_sheet.hpp"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -8,18 +7,13 @@
 
 #include "core/output/print_title.hpp"
 #include "ui/art/artwork.hpp"
-#include "ui/base/fonts.hpp"
 #include "ui/base/text.hpp"
+#include "ui/sheet/glyph_batch.hpp"
 #include "ui/sheet/rank_hint.hpp"
-#include "ui/view/cell_text.hpp"
 
 namespace orvane::ui {
 namespace {
 
-// The grid's print settings: both the cells and the heading row in
-// "ＭＳ ゴシック" 12 px, the title in the header font of 15 px.
-constexpr int kCellPixelSize = 12;
-constexpr int kTitlePixelSize = 15;
 constexpr int kHeadingHeight = 18;
 constexpr int kRowHeight = 41;
 constexpr qreal kTitleGap = 8;  // between the title block and the grid
@@ -30,10 +24,30 @@ QColor ColourOf(const std::optional<Rgb>& rgb, const QColor& otherwise) {
   return rgb ? QColor(rgb->r, rgb->g, rgb->b) : otherwise;
 }
 
+// Fills `rects` with `colour` in one go; the painter is left as it was.
+template <typename Rect>
+void FillRects(QPainter& painter, const QList<Rect>& rects, const QColor& colour) {
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawRects(rects);
+  painter.restore();
+}
+// Draws the borders of `rects` in one go; the painter is left as it was.
+template <typename Rect>
+void DrawBorders(QPainter& painter, const QList<Rect>& rects) {
+  painter.save();
+  painter.setPen(kGridLine);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRects(rects);
+  painter.restore();
+}
+
 }  // namespace
 
-RaceSheet::RaceSheet(const RaceView& view, std::span<const int> rowOrder, bool show3Sou, QSizeF area)
-    : titleFont_(FixedFont(kTitlePixelSize)), cellFont_(FixedFont(kCellPixelSize)) {
+RaceSheet::RaceSheet(const RaceView& view, std::span<const int> rowOrder, bool show3Sou, QSizeF area,
+                     std::shared_ptr<SheetTexts> texts)
+    : texts_(std::move(texts)) {
   for (const int horse : rowOrder) {
     if (horse >= 1 && static_cast<size_t>(horse) <= view.Rows.size()) {
       rows_.push_back(&view.Rows[static_cast<size_t>(horse - 1)]);
@@ -63,9 +77,7 @@ RaceSheet::RaceSheet(const RaceView& view, std::span<const int> rowOrder, bool s
   } while (row < rows_.size());
 }
 
-qreal RaceSheet::TitleHeight() const {
-  return titleLines_.size() * QFontMetricsF(titleFont_).lineSpacing() + kTitleGap;
-}
+qreal RaceSheet::TitleHeight() const { return titleLines_.size() * texts_->TitleLineSpacing() + kTitleGap; }
 
 void RaceSheet::PaintPage(QPainter& painter, int page) const {
   const Page& range = pages_.at(static_cast<size_t>(page));
@@ -77,52 +89,81 @@ void RaceSheet::PaintPage(QPainter& painter, int page) const {
     top = TitleHeight();
   }
   PaintHeading(painter, top);
-  top += kHeadingHeight;
-  for (size_t r = range.firstRow; r < range.firstRow + range.rowCount; ++r) {
-    PaintRow(painter, *rows_[r], top);
-    top += kRowHeight;
-  }
+  PaintRows(painter, range, top + kHeadingHeight);
   painter.restore();
 }
 
 void RaceSheet::PaintTitle(QPainter& painter) const {
-  painter.setFont(titleFont_);
+  painter.setFont(texts_->TitleFont());
   painter.setPen(Qt::black);
-  const QFontMetricsF metrics(titleFont_);
   for (qsizetype i = 0; i < titleLines_.size(); ++i) {
-    painter.drawText(QPointF(0, i * metrics.lineSpacing() + metrics.ascent()), titleLines_[i]);
+    painter.drawText(QPointF(0, i * texts_->TitleLineSpacing() + texts_->TitleAscent()), titleLines_[i]);
   }
 }
 
+// The cells are painted layer by layer: backgrounds, pictures, texts, then
+// every border. Each layer stays inside its cells (a text that would reach
+// out is cut at its cell), so the page looks as if painted cell by cell,
+// with far fewer changes of pen, brush and clip.
 void RaceSheet::PaintHeading(QPainter& painter, qreal top) const {
   const auto& columns = RaceGridColumns();
-  painter.setFont(cellFont_);
+  QList<QRectF> cells;
   int left = 0;
-  for (size_t c = 0; c < columnWidths_.size(); ++c) {
-    const QRectF cell(left, top, columnWidths_[c], kHeadingHeight);
-    painter.fillRect(cell, kHeadingBackground);
-    painter.setPen(Qt::black);
-    painter.drawText(cell, Qt::AlignCenter, QStringFromCp932(columns[c].header));
-    painter.setPen(kGridLine);
-    painter.drawRect(cell);
-    left += columnWidths_[c];
+  for (const int width : columnWidths_) {
+    cells.append(QRectF(left, top, width, kHeadingHeight));
+    left += width;
   }
+  FillRects(painter, cells, kHeadingBackground);
+  painter.setFont(texts_->CellFont());
+  painter.setPen(Qt::black);
+  for (size_t c = 0; c < columnWidths_.size(); ++c) {
+    painter.drawText(cells[static_cast<qsizetype>(c)], Qt::AlignCenter, QStringFromCp932(columns[c].header));
+  }
+  DrawBorders(painter, cells);
 }
 
-void RaceSheet::PaintRow(QPainter& painter, const RaceGridRow& row, qreal top) const {
-  int left = 0;
-  for (size_t c = 0; c < columnWidths_.size(); ++c) {
-    const QRect cell(left, static_cast<int>(top), columnWidths_[c], kRowHeight);
-    const CellColours& colours = row.PrintColours[c];
-    painter.fillRect(cell, ColourOf(colours.Background, Qt::white));
-    if (c == kTypeColumn && row.TypePicture) art::DrawTypePicture(painter, *row.TypePicture, cell);
-    if (!row.Cells[c].empty()) {
-      CellText(QStringFromCp932(row.Cells[c]), cellFont_, cell.width()).Draw(painter, cell, ColourOf(colours.Font, Qt::black));
+void RaceSheet::PaintRows(QPainter& painter, const Page& range, qreal top) const {
+  std::vector<Cell> cells;
+  for (size_t r = range.firstRow; r < range.firstRow + range.rowCount; ++r) {
+    int left = 0;
+    for (size_t c = 0; c < columnWidths_.size(); ++c) {
+      cells.push_back({QRect(left, static_cast<int>(top), columnWidths_[c], kRowHeight), rows_[r], c});
+      left += columnWidths_[c];
     }
-    painter.setPen(kGridLine);
-    painter.drawRect(QRectF(cell));
-    left += columnWidths_[c];
+    top += kRowHeight;
   }
+
+  // Backgrounds, one fill per colour.
+  std::vector<std::pair<QColor, QList<QRect>>> fills;
+  for (const Cell& cell : cells) {
+    const QColor colour = ColourOf(cell.row->PrintColours[cell.column].Background, Qt::white);
+    auto fill = std::ranges::find(fills, colour, &std::pair<QColor, QList<QRect>>::first);
+    if (fill == fills.end()) fill = fills.insert(fills.end(), {colour, {}});
+    fill->second.append(cell.rect);
+  }
+  for (const auto& [colour, rects] : fills) FillRects(painter, rects, colour);
+
+  for (const Cell& cell : cells) {
+    if (cell.column == kTypeColumn && cell.row->TypePicture)
+      art::DrawTypePicture(painter, *cell.row->TypePicture, cell.rect);
+  }
+  PaintTexts(painter, cells);
+
+  QList<QRectF> borders;
+  for (const Cell& cell : cells) borders.append(QRectF(cell.rect));
+  DrawBorders(painter, borders);
+}
+
+void RaceSheet::PaintTexts(QPainter& painter, const std::vector<Cell>& cells) const {
+  GlyphBatch batch;
+  for (const Cell& cell : cells) {
+    const std::string& html = cell.row->Cells[cell.column];
+    if (html.empty()) continue;
+    const QColor colour = ColourOf(cell.row->PrintColours[cell.column].Font, Qt::black);
+    const SheetCellText& text = texts_->Cell(html, cell.rect.width());
+    if (!text.AddTo(batch, cell.rect, colour)) text.Draw(painter, cell.rect, colour);
+  }
+  batch.Draw(painter);
 }
 
 }  // namespace orvane::ui
