@@ -2,8 +2,9 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <numeric>
+#include <span>
 
 #include "core/output/print_title.hpp"
 #include "ui/art/artwork.hpp"
@@ -33,13 +34,26 @@ void FillRects(QPainter& painter, const QList<Rect>& rects, const QColor& colour
   painter.drawRects(rects);
   painter.restore();
 }
-// Draws the borders of `rects` in one go; the painter is left as it was.
-template <typename Rect>
-void DrawBorders(QPainter& painter, const QList<Rect>& rects) {
+
+// The borders of a block of cells, each drawn once: the block's outline, then
+// a line along each inner row and column edge, ending flat where it meets the
+// outline. They cover exactly what the cells' outlines covered, corners
+// included. The painter is left as it was.
+void DrawGridLines(QPainter& painter, std::span<const qreal> columnEdges, std::span<const qreal> rowEdges) {
+  QList<QLineF> inner;
+  for (const qreal y : rowEdges.subspan(1, rowEdges.size() - 2)) {
+    inner.append(QLineF(columnEdges.front(), y, columnEdges.back(), y));
+  }
+  for (const qreal x : columnEdges.subspan(1, columnEdges.size() - 2)) {
+    inner.append(QLineF(x, rowEdges.front(), x, rowEdges.back()));
+  }
   painter.save();
   painter.setPen(kGridLine);
   painter.setBrush(Qt::NoBrush);
-  painter.drawRects(rects);
+  painter.drawRect(
+      QRectF(QPointF(columnEdges.front(), rowEdges.front()), QPointF(columnEdges.back(), rowEdges.back())));
+  painter.setPen(QPen(kGridLine, 1, Qt::SolidLine, Qt::FlatCap));
+  painter.drawLines(inner);
   painter.restore();
 }
 
@@ -54,13 +68,16 @@ RaceSheet::RaceSheet(const RaceView& view, std::span<const int> rowOrder, bool s
     }
   }
   const auto& columns = RaceGridColumns();
-  for (int c = 0; c < PrintedColumnCount(show3Sou); ++c) columnWidths_.push_back(columns[static_cast<size_t>(c)].width);
+  columnEdges_.push_back(0);
+  for (int c = 0; c < PrintedColumnCount(show3Sou); ++c) {
+    columnWidths_.push_back(columns[static_cast<size_t>(c)].width);
+    columnEdges_.push_back(columnEdges_.back() + columnWidths_.back());
+  }
   titleLines_ = QStringFromCp932(PrintTitleText(view)).split(QStringLiteral("\r\n"));
   // Where the bets would be, the manual mode's race without ranks says why there are none.
   if (AwaitsRanks(view)) titleLines_ << EnterRanksHint();
 
-  const int gridWidth = std::accumulate(columnWidths_.begin(), columnWidths_.end(), 0);
-  scale_ = std::min<qreal>(1, area.width() / gridWidth);
+  scale_ = std::min<qreal>(1, area.width() / columnEdges_.back());
   const qreal pageHeight = area.height() / scale_;
 
   // Every page holds at least one row, so a page too short for one still ends.
@@ -119,11 +136,13 @@ void RaceSheet::PaintHeading(QPainter& painter, qreal top) const {
   for (size_t c = 0; c < columnWidths_.size(); ++c) {
     painter.drawText(cells[static_cast<qsizetype>(c)], Qt::AlignCenter, QStringFromCp932(columns[c].header));
   }
-  DrawBorders(painter, cells);
+  DrawGridLines(painter, columnEdges_, std::array{top, top + kHeadingHeight});
 }
 
 void RaceSheet::PaintRows(QPainter& painter, const Page& range, qreal top) const {
+  if (range.rowCount == 0) return;  // a race without runners has its heading only
   std::vector<Cell> cells;
+  std::vector<qreal> rowEdges{std::floor(top)};
   for (size_t r = range.firstRow; r < range.firstRow + range.rowCount; ++r) {
     int left = 0;
     for (size_t c = 0; c < columnWidths_.size(); ++c) {
@@ -131,6 +150,7 @@ void RaceSheet::PaintRows(QPainter& painter, const Page& range, qreal top) const
       left += columnWidths_[c];
     }
     top += kRowHeight;
+    rowEdges.push_back(rowEdges.back() + kRowHeight);
   }
 
   // Backgrounds, one fill per colour.
@@ -148,10 +168,7 @@ void RaceSheet::PaintRows(QPainter& painter, const Page& range, qreal top) const
       art::DrawTypePicture(painter, *cell.row->TypePicture, cell.rect);
   }
   PaintTexts(painter, cells);
-
-  QList<QRectF> borders;
-  for (const Cell& cell : cells) borders.append(QRectF(cell.rect));
-  DrawBorders(painter, borders);
+  DrawGridLines(painter, columnEdges_, rowEdges);
 }
 
 void RaceSheet::PaintTexts(QPainter& painter, const std::vector<Cell>& cells) const {

@@ -52,6 +52,7 @@ class RaceSheet {
 
   std::vector<const RaceGridRow*> rows_;  // in the order on screen
   std::vector<int> columnWidths_;         // of the printed columns
+  std::vector<qreal> columnEdges_;        // from the left edge of the grid to its right edge
   QStringList titleLines_;
   std::shared_ptr<SheetTexts> texts_;
   qreal scale_ = 1;
