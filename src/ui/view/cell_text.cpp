@@ -32,12 +32,18 @@ std::optional<QColor> ForegroundOf(const QTextCharFormat& format) {
 // The runs of `layout`'s characters [from, from + length), placed relative to the text's origin.
 void AppendGlyphRuns(const QTextLayout& layout, int from, int length, std::optional<QColor> colour,
                      std::vector<CellGlyphRun>& runs) {
-  if (length <= 0) return;
-  for (QGlyphRun& run : layout.glyphRuns(from, length)) {
-    QList<QPointF> positions = run.positions();
-    for (QPointF& position : positions) position += layout.position();
-    run.setPositions(positions);
-    runs.push_back({std::move(run), colour});
+  // Line by line: the layout's own merging of the lines' runs costs more than it saves here.
+  for (int l = 0; l < layout.lineCount(); ++l) {
+    const QTextLine line = layout.lineAt(l);
+    const int start = std::max(from, line.textStart());
+    const int end = std::min(from + length, line.textStart() + line.textLength());
+    if (start >= end) continue;
+    for (QGlyphRun& run : line.glyphRuns(start, end - start)) {
+      QList<QPointF> positions = run.positions();
+      for (QPointF& position : positions) position += layout.position();
+      run.setPositions(positions);
+      runs.push_back({std::move(run), colour});
+    }
   }
 }
 
