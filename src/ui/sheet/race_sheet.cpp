@@ -164,8 +164,9 @@ void RaceSheet::PaintRows(QPainter& painter, const Page& range, qreal top) const
   for (const auto& [colour, rects] : fills) FillRects(painter, rects, colour);
 
   for (const Cell& cell : cells) {
-    if (cell.column == kTypeColumn && cell.row->TypePicture)
+    if (cell.column == kTypeColumn && cell.row->TypePicture) {
       art::DrawTypePicture(painter, *cell.row->TypePicture, cell.rect);
+    }
   }
   PaintTexts(painter, cells);
   DrawGridLines(painter, columnEdges_, rowEdges);

@@ -11,13 +11,13 @@ SheetCellText::SheetCellText(QStringView html, const QFont& font, int width) : t
   if (!runs) return;
   inked_.emplace();
   for (const CellGlyphRun& run : *runs) {
-    const QRawFont font = run.glyphs.rawFont();
+    const QRawFont rawFont = run.glyphs.rawFont();
     const QList<quint32> glyphs = run.glyphs.glyphIndexes();
     const QList<QPointF> positions = run.glyphs.positions();
     QList<quint32> inkedGlyphs;
     QList<QPointF> inkedPositions;
     for (qsizetype g = 0; g < glyphs.size(); ++g) {
-      const QRectF box = font.boundingRect(glyphs[g]);
+      const QRectF box = rawFont.boundingRect(glyphs[g]);
       if (box.isEmpty()) continue;  // a blank draws nothing
       inkedGlyphs.append(glyphs[g]);
       inkedPositions.append(positions[g]);

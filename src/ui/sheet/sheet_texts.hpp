@@ -16,9 +16,9 @@ namespace orvane::ui {
 
 class SheetTexts {
  public:
-  // The cells that repeat through a day take ~40 KB of markup; the rest
-  // (past runs, names) are met once and pass through.
-  static constexpr qsizetype kDefaultMarkupBytes = 256 * 1024;
+  // The cells that repeat through a day (marks, labels, numbers) take ~10 KB
+  // of markup; the rest (past runs, names) are met once and pass through.
+  static constexpr qsizetype kDefaultMarkupBytes = 64 * 1024;
 
   explicit SheetTexts(qsizetype markupBytes = kDefaultMarkupBytes);
 

@@ -43,7 +43,7 @@ class CellText {
   // in `rect`); empty when there is none.
   QString AnchorAt(const QRect& rect, QPointF pos) const;
   // The glyphs Draw draws, where it draws them, blanks included; none for a
-  // text with anchors, whose underlines and links only Draw draws.
+  // text with anchors or lines along its runs, which only Draw draws.
   std::optional<std::vector<CellGlyphRun>> GlyphRuns() const;
 
  private:
