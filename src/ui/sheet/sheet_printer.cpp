@@ -25,7 +25,7 @@ void SheetPrinter::Print(const RaceView& view, std::span<const int> rowOrder) {
   // at the top left of the printable area.
   const qreal pixel = device_.logicalDpiX() / kScreenDpi;
   const QRectF area = device_.pageLayout().paintRectPixels(device_.logicalDpiX());
-  const RaceSheet sheet(view, rowOrder, show3Sou_, area.size() / pixel);
+  const RaceSheet sheet(view, rowOrder, show3Sou_, area.size() / pixel, texts_);
   for (int page = 0; page < sheet.PageCount(); ++page) {
     if (!firstPage_) device_.newPage();
     firstPage_ = false;

@@ -5,10 +5,12 @@
 #include <expected>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 
 #include "core/race/race_view.hpp"
+#include "ui/sheet/sheet_texts.hpp"
 
 class QPagedPaintDevice;
 
@@ -33,6 +35,8 @@ class SheetPrinter {
  private:
   QPagedPaintDevice& device_;
   bool show3Sou_;
+  // Shared by the races of the print: a cell met again is not laid out again.
+  std::shared_ptr<SheetTexts> texts_ = std::make_shared<SheetTexts>();
   QPainter painter_;
   bool firstPage_ = true;
 };

@@ -1,6 +1,7 @@
 #include "ui/view/cell_text.hpp"
 
 #include <QPainter>
+#include <QTextCharFormat>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,33 @@ constexpr int kLineUnits = kCellLineHeight * kUnits;
 constexpr int kBaselineUnits = kLineUnits * 4 / 5;
 
 int Units(qreal pixels) { return static_cast<int>(std::lround(pixels * kUnits)); }
+
+bool Decorated(const QTextCharFormat& format) {
+  return format.isAnchor() || format.fontUnderline() || format.fontOverline() || format.fontStrikeOut();
+}
+
+std::optional<QColor> ForegroundOf(const QTextCharFormat& format) {
+  if (format.foreground().style() == Qt::NoBrush) return std::nullopt;
+  return format.foreground().color();
+}
+
+// The runs of `layout`'s characters [from, from + length), placed relative to the text's origin.
+void AppendGlyphRuns(const QTextLayout& layout, int from, int length, std::optional<QColor> colour,
+                     std::vector<CellGlyphRun>& runs) {
+  // Line by line: the layout's own merging of the lines' runs costs more than it saves here.
+  for (int l = 0; l < layout.lineCount(); ++l) {
+    const QTextLine line = layout.lineAt(l);
+    const int start = std::max(from, line.textStart());
+    const int end = std::min(from + length, line.textStart() + line.textLength());
+    if (start >= end) continue;
+    for (QGlyphRun& run : line.glyphRuns(start, end - start)) {
+      QList<QPointF> positions = run.positions();
+      for (QPointF& position : positions) position += layout.position();
+      run.setPositions(positions);
+      runs.push_back({std::move(run), colour});
+    }
+  }
+}
 
 }  // namespace
 
@@ -93,6 +121,22 @@ QString CellText::AnchorAt(const QRect& rect, QPointF pos) const {
     }
   }
   return {};
+}
+
+std::optional<std::vector<CellGlyphRun>> CellText::GlyphRuns() const {
+  std::vector<CellGlyphRun> runs;
+  for (const auto& layout : paragraphs_) {
+    // The styled runs are in text order and apart; the text between them has the drawing colour.
+    int done = 0;
+    for (const QTextLayout::FormatRange& range : layout->formats()) {
+      if (Decorated(range.format)) return std::nullopt;
+      AppendGlyphRuns(*layout, done, range.start - done, std::nullopt, runs);
+      AppendGlyphRuns(*layout, range.start, range.length, ForegroundOf(range.format), runs);
+      done = range.start + range.length;
+    }
+    AppendGlyphRuns(*layout, done, static_cast<int>(layout->text().size()) - done, std::nullopt, runs);
+  }
+  return runs;
 }
 
 }  // namespace orvane::ui

@@ -7,11 +7,13 @@
 // when the text fills the cell.
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
 #include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QTextLayout>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -19,6 +21,12 @@ class QPainter;
 namespace orvane::ui {
 
 inline constexpr int kCellLineHeight = 13;
+
+// Glyphs of one font and one colour, placed relative to the text's origin.
+struct CellGlyphRun {
+  QGlyphRun glyphs;
+  std::optional<QColor> colour;  // none: the colour the text is drawn in
+};
 
 class CellText {
  public:
@@ -34,6 +42,9 @@ class CellText {
   // The HREF of the anchor under `pos` (painter coordinates of the cell drawn
   // in `rect`); empty when there is none.
   QString AnchorAt(const QRect& rect, QPointF pos) const;
+  // The glyphs Draw draws, where it draws them, blanks included; none for a
+  // text with anchors or lines along its runs, which only Draw draws.
+  std::optional<std::vector<CellGlyphRun>> GlyphRuns() const;
 
  private:
   std::vector<std::unique_ptr<QTextLayout>> paragraphs_;
