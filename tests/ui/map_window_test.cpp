@@ -33,8 +33,6 @@ namespace {
 
 using orvane::test::PdfPageCount;
 
-const QString kNoPrinter = QStringLiteral("プリンタが見つかりません。PDFとして保存しますか？");
-
 QColor ColourOf(const Rgb& rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
 // Every map window there is (closed ones are deleted once events run).

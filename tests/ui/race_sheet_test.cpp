@@ -29,6 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using orvane::test::PdfPageCount;
+using test::kNoPrinter;
 
 constexpr int kHeadingHeight = 18;
 constexpr int kRowHeight = 41;
@@ -215,8 +216,6 @@ class PrintCommandTest : public test::MainWindowFixture {
   }
   std::string Written(const char* name) const { return ReadFileBytes(Home() / name).value_or(""); }
 };
-
-const QString kNoPrinter = QStringLiteral("プリンタが見つかりません。PDFとして保存しますか？");
 
 TEST_F(PrintCommandTest, WithoutAPrinterTheSheetIsSavedAsPdf) {
   Desktop().fileToSave = HomeFile("race.pdf");

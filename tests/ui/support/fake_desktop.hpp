@@ -10,6 +10,9 @@
 
 namespace orvane::ui::test {
 
+// What printing asks when the system has no printer.
+inline const QString kNoPrinter = QStringLiteral("プリンタが見つかりません。PDFとして保存しますか？");
+
 struct FakeDesktop final : Desktop {
   int beeps = 0;
   QStringList messages;  // every message, warnings too
