@@ -2,6 +2,7 @@
 // The arguments and standard streams as every command expects them: the
 // arguments in UTF-8, the streams passing bytes through unchanged.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ std::filesystem::path PathArgument(const std::string& argument);
 
 // A path as the UTF-8 text an argument or a message carries.
 std::string ArgumentText(const std::filesystem::path& path);
+
+// The environment variable `name` (ASCII) in UTF-8, as the arguments are;
+// nothing when it is unset.
+std::optional<std::string> EnvironmentText(const char* name);
 
 // Standard input, output and error in binary mode: no CR added before a line
 // end, no byte read as the end of a file.

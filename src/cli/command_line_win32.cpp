@@ -7,6 +7,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "cli/command_line.hpp"
@@ -26,6 +27,12 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) {
 std::filesystem::path PathArgument(const std::string& argument) { return WideFromUtf8(argument); }
 
 std::string ArgumentText(const std::filesystem::path& path) { return Utf8FromWide(path.native()); }
+
+std::optional<std::string> EnvironmentText(const char* name) {
+  const std::wstring wideName(name, name + std::char_traits<char>::length(name));
+  if (const wchar_t* value = _wgetenv(wideName.c_str())) return Utf8FromWide(value);
+  return std::nullopt;
+}
 
 void UseBinaryStandardStreams() {
   for (FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);

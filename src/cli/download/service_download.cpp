@@ -1,7 +1,6 @@
 #include "cli/download/service_download.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <set>
@@ -63,7 +62,7 @@ std::optional<DownloadRequest> ParseRequest(const std::vector<std::string>& args
 }
 
 std::string Password(std::ostream& prompt) {
-  if (const char* fromEnvironment = std::getenv("ORVANE_PASSWORD")) return fromEnvironment;
+  if (std::optional<std::string> fromEnvironment = EnvironmentText("ORVANE_PASSWORD")) return *fromEnvironment;
   return ReadPasswordLine(prompt);
 }
 
