@@ -19,7 +19,9 @@ int main(int argc, char** argv) {
   // was started with, and ends without a word.
   const QString name = SingleInstance::DefaultName();
   if (name.isEmpty()) {
-    qWarning("Orvane: no runtime folder of this user's own; running without the single-instance guard");
+    qWarning(
+        "Orvane: no server name only this user can hold (runtime folder or pipe); "
+        "running without the single-instance guard");
   }
   SingleInstance instance(name);
   const QString file =
